@@ -3,7 +3,7 @@
 #include <algorithm>
 
 using namespace qarven;
-using namespace qarven::testing;
+using namespace qarven::test;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace qarven::testing {
+namespace qarven::test {
 
 namespace {
 
@@ -108,4 +108,4 @@ TestParse::~TestParse()
     CurrentParseRecord().Leftovers.Clear();
 }
 
-}  // namespace qarven::testing
+}  // namespace qarven::test

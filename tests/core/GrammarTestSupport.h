@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace qarven::testing {
+namespace qarven::test {
 
 // A node that shows how it was built: "Plus(1,2)".
 struct ShowNode : TNode {
@@ -54,4 +54,4 @@ protected:
     }
 };
 
-}  // namespace qarven::testing
+}  // namespace qarven::test

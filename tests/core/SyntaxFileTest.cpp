@@ -6,7 +6,7 @@
 #include <fstream>
 
 using namespace qarven;
-using namespace qarven::testing;
+using namespace qarven::test;
 
 namespace {
 
