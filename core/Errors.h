@@ -31,6 +31,8 @@ constexpr int32_t Break = 11, InputPause = 21, Stop = 36, Continue = 136, Return
 class EQarvenError : public std::runtime_error {
 public:
     EQarvenError() : std::runtime_error("") {}
+    // Only for the message that tells the grammar engine to report a nested parse.
+    explicit EQarvenError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // Records text, pos and code; the other fields keep their values.

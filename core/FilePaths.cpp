@@ -38,4 +38,51 @@ std::string& CurrentFolder()
     return folder;
 }
 
+namespace {
+
+bool folderExists(const std::string& folder)
+{
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(folder, error);
+}
+
+std::string withSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+std::string GetCurrentFolder()
+{
+    if (!folderExists(CurrentFolder())) {
+        if (folderExists(ApplicationFolder())) {
+            CurrentFolder() = ApplicationFolder();
+        } else {
+            ApplicationFolder() = GetProgramFolder();
+            CurrentFolder() = ApplicationFolder();
+        }
+    }
+    return CurrentFolder();
+}
+
+std::string GetTempFolder()
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    return withSlash(error ? std::string("/tmp") : folder.string());
+}
+
+std::string GetWindowsFolder()
+{
+    return "/etc/";
+}
+
+std::string GetSystemFolder()
+{
+    return "/usr/lib/";
+}
+
 }  // namespace qarven

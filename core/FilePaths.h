@@ -21,4 +21,15 @@ std::string& ApplicationFolder();
 // The start folder of file dialogs and relative names, with its trailing separator.
 std::string& CurrentFolder();
 
+// These folders are native paths (UTF-8) with a trailing "/", like the ones above.
+// The current folder; when it does not exist it becomes the application folder when that exists, else both
+// become the program folder.
+std::string GetCurrentFolder();
+// The temporary folder: TMPDIR when it names a folder, else /tmp.
+std::string GetTempFolder();
+// Stand-ins for the folders of the other system: the Windows folder is /etc/ (the system-wide settings), the
+// system folder /usr/lib/ (the system's libraries).
+std::string GetWindowsFolder();
+std::string GetSystemFolder();
+
 }  // namespace qarven

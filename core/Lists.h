@@ -8,6 +8,7 @@
 namespace qarven {
 
 class TCollect;
+class TQarvObj;
 class TQvForm;
 
 // A member of at most one TCollect. Destroying a member unlinks it first.
@@ -68,7 +69,9 @@ private:
 class TQarvList : public TCollect {
 public:
     using TCollect::TCollect;
-    void* Owner = nullptr;
+    // Members read Owner while they are destroyed: they go while this part of the list still exists.
+    ~TQarvList() override { Clear(); }
+    TQarvObj* Owner = nullptr;
 };
 
 // An entry of the open-forms list.

@@ -6,6 +6,8 @@ namespace qarven {
 
 namespace {
 
+void writeLine(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
 class ConsoleModal final : public ModalService {
 public:
     void MessageBox(const std::string& text, const std::string& caption) override
@@ -18,6 +20,23 @@ ConsoleModal console;
 ModalService* current = &console;
 
 }  // namespace
+
+void ModalService::ShowExpected(const ExpectedWindowContent& content)
+{
+    writeLine(content.heading);
+    writeLine(content.excerpt.text);
+    writeLine(content.listCaption);
+    for (const std::string& entry : content.entries)
+        writeLine("  " + entry);
+}
+
+void ModalService::ShowFError(const ErrorWindowContent& content)
+{
+    if (!content.caption.empty())
+        writeLine(content.caption);
+    writeLine(content.excerpt.text);
+    writeLine(content.message);
+}
 
 ModalService& Modal() { return *current; }
 

@@ -1,16 +1,45 @@
-// Every modal interaction of the interpreter (message boxes, and later the error windows and the common
+// Every modal interaction of the interpreter (message boxes, the two error windows, and later the common
 // dialogs) goes through this one interface: the player answers it with real windows, tests with recorders.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qarven {
 
+// A piece of source text with the offending character selected; the selection counts from 0 in the piece.
+struct TextExcerpt {
+    std::string text;
+    int32_t selectionStart = 0;
+    int32_t selectionLength = 0;
+};
+
+// What the window of a syntax error shows: a heading, the caption over the list of what was expected, the list
+// (sorted, no duplicates; a single entry stands centred) and the place of the error.
+struct ExpectedWindowContent {
+    std::string heading;
+    std::string listCaption;
+    std::vector<std::string> entries;
+    bool centred = false;
+    TextExcerpt excerpt;
+};
+
+// What the window of every other error shows.
+struct ErrorWindowContent {
+    std::string caption;
+    TextExcerpt excerpt;
+    std::string message;
+};
+
+// All texts are Windows-1251 texts of the language.
 class ModalService {
 public:
     virtual ~ModalService() = default;
-    // text and caption are Windows-1251 texts of the language.
     virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
+    // The error windows return when closed. A service that does not show them writes them to standard error.
+    virtual void ShowExpected(const ExpectedWindowContent& content);
+    virtual void ShowFError(const ErrorWindowContent& content);
 };
 
 // The service in force; without a window it writes to standard error.

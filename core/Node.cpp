@@ -1,5 +1,7 @@
 #include "Node.h"
 
+#include "Errors.h"
+
 #include <stdexcept>
 #include <typeinfo>
 
@@ -28,5 +30,10 @@ void TNode::Execute() { abstractCall(*this, "Execute"); }
 long double TNode::GetReal() { abstractCall(*this, "GetReal"); }
 void TNode::GetString(std::string&) { abstractCall(*this, "GetString"); }
 bool TNode::GetBool() { abstractCall(*this, "GetBool"); }
+
+void* TNode::GetRef()
+{
+    RaiseError(*Text, Pos, 121);
+}
 
 }  // namespace qarven

@@ -33,6 +33,9 @@ public:
     virtual long double GetReal();
     virtual void GetString(std::string& out);
     virtual bool GetBool();
+    // The storage behind an assignable value (a long double, a std::string, ...) or, for element references,
+    // the run-time object itself; each family says which. The base records error 121 and raises.
+    virtual void* GetRef();
 
     int32_t Count() const { return static_cast<int32_t>(Children.size()); }
     TNode* Child(int32_t i) const { return Children[static_cast<size_t>(i)]; }

@@ -1,6 +1,8 @@
 #include "QtModalService.h"
 
 #include "Cp1251.h"
+#include "ErrorForm.h"
+#include "ExpectedForm.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -11,10 +13,28 @@ namespace {
 QString fromLanguage(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
 }  // namespace
 
+QtModalService::QtModalService() = default;
+QtModalService::~QtModalService() = default;
+
 void QtModalService::MessageBox(const std::string& text, const std::string& caption)
 {
     QMessageBox box(QMessageBox::NoIcon, fromLanguage(caption), fromLanguage(text), QMessageBox::Ok);
     box.exec();
+}
+
+void QtModalService::ShowExpected(const ExpectedWindowContent& content)
+{
+    if (!expectedForm_)
+        expectedForm_ = std::make_unique<TExpectedForm>();
+    expectedForm_->SetContent(content);
+    expectedForm_->exec();
+}
+
+void QtModalService::ShowFError(const ErrorWindowContent& content)
+{
+    TFError window;
+    window.SetContent(content);
+    window.exec();
 }
 
 }  // namespace qarven

@@ -3,11 +3,24 @@
 
 #include "ModalService.h"
 
+#include <memory>
+
 namespace qarven {
+
+class TExpectedForm;
 
 class QtModalService final : public ModalService {
 public:
+    QtModalService();
+    ~QtModalService() override;
+
     void MessageBox(const std::string& text, const std::string& caption) override;
+    void ShowExpected(const ExpectedWindowContent& content) override;
+    void ShowFError(const ErrorWindowContent& content) override;
+
+private:
+    // The expected-list window lives as long as the service; error windows come and go one at a time.
+    std::unique_ptr<TExpectedForm> expectedForm_;
 };
 
 }  // namespace qarven

@@ -1,10 +1,12 @@
 #include "RegisterActions.h"
 
+#include "CoreActions.h"
+
 namespace qarven {
 
 void RegisterAllActions()
 {
-    // Each subsystem adds its registration routine here as its actions come to exist.
+    RegisterCoreActions();
 }
 
 }  // namespace qarven

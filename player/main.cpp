@@ -1,6 +1,8 @@
 // qarvenr: the player.
 #include "FilePaths.h"
+#include "FloatPolicy.h"
 #include "ModalService.h"
+#include "QArg_Module.h"
 #include "QtModalService.h"
 #include "RegisterActions.h"
 #include "Startup.h"
@@ -10,11 +12,13 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    qarven::InitFloatEnvironment();
     qarven::QtModalService modal;
     qarven::SetModal(&modal);
+    qarven::InitModules();
 
     const std::string argument1 = argc > 1 ? argv[1] : "";
-    if (!qarven::StartupRegistration(argument1, qarven::GetProgramFolder(), qarven::RegisterAllActions))
-        return 1;
-    return 0;
+    const bool started = qarven::StartupRegistration(argument1, qarven::GetProgramFolder(), qarven::RegisterAllActions);
+    qarven::FreeModules();
+    return started ? 0 : 1;
 }

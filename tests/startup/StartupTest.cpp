@@ -108,14 +108,14 @@ TEST_F(Startup, AnUnregisteredNameGivesTheTwoReasonsOnly)
     const auto folder = std::filesystem::temp_directory_path() / ("qarven-startup-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     {
-        // Strings "", "Minus"; one action node calling Minus, which nothing registers here.
+        // Strings "", "Minus"; one action node calling Minus, which is not registered: no actions are.
         std::ofstream out(folder / "Qarven.syn", std::ios::binary);
         const char bytes[] = {2, 0, 0, 0, 5, 0, 'M', 'i', 'n', 'u', 's', 1, 0,
                               4, 1, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 0, 0, 0};
         out.write(bytes, sizeof bytes);
     }
     test::RecordingModal modal;
-    EXPECT_FALSE(StartupRegistration("", folder.string() + "/", RegisterAllActions));
+    EXPECT_FALSE(StartupRegistration("", folder.string() + "/", nullptr));
     std::filesystem::remove_all(folder);
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0], twoReasons);

@@ -12,6 +12,7 @@ struct Token {
     enum class Kind { Name, Number, String, Punct, End } kind = Kind::End;
     std::string text;
     int line = 0;
+    bool spaced = false;  // blanks or a comment stand before it
 };
 
 bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
@@ -28,9 +29,11 @@ public:
 
     Token next()
     {
+        const size_t before = at_;
         skipBlanksAndComments();
         Token t;
         t.line = line_;
+        t.spaced = at_ != before;
         if (at_ >= s_.size())
             return t;
         const char c = s_[at_];
@@ -239,7 +242,7 @@ private:
         }
         e.kind = Element::Kind::Call;
         e.text = n;
-        if (isPunct("(")) {
+        if (isPunct("(") && !tok_.spaced) {  // an argument list follows its action's name directly
             advance();
             e.hasArgs = true;
             if (!isPunct(")")) {

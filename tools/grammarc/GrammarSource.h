@@ -5,7 +5,8 @@
 //   sequence = { element }
 //   element  = [label ":"] primary [as "shown"]
 //   primary  = "text"                                  a terminal
-//            | Name ["(" [arg {"," arg}] ")"] [data]   a rule call (a block) or a grammar action
+//            | Name ["(" [arg {"," arg}] ")"] [data]   a rule call (a block) or a grammar action; the
+//                                                      argument list follows the name with no blank between
 //            | "(" choice ")" | "[" choice "]" | "{" choice "}"   group, optional, zero or more
 //            | empty                                   an empty node
 //   arg      = label | self                            the elements whose results the action takes

@@ -1,0 +1,33 @@
+// The front door of the interpreter: every text that enters it at run time, statements, declarations,
+// expressions and variable references, goes through these routines.
+#pragma once
+
+#include "SyntaxGraph.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qarven {
+
+// Parses text from pos with a grammar object, keeping the caller's current module. A failed parse frees
+// what it built and records code 1 (a syntax error) or 107 (an action's message) unless an action recorded
+// an error of its own.
+TNode* ParseWith(const std::string& text, int32_t& pos, TMetaNode* grammarObject);
+
+// Runs a statement text in the current module: true when it ran without error or ended with a quiet code
+// (input pause, quit); a stop runs the module's "onBreak" command when it has one.
+bool ExecuteText(const std::string& text);
+// ExecuteText, showing the pending error when it gives false.
+bool ExecuteTextReport(const std::string& text);
+// Declarations take effect while they are parsed; text after them is error 49.
+void DeclareText(const std::string& text);
+// The value of a real expression; 0 with the error pending when it fails.
+long double EvaluateText(const std::string& text);
+
+// References to string and real variables, as nodes or as the address of their storage.
+TNode* ParseStringRef(const std::string& text);
+TNode* ParseRealRef(const std::string& text);
+std::string* GetStringVarRef(const std::string& text);
+long double* GetRealVarRef(const std::string& text);
+
+}  // namespace qarven

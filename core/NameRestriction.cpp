@@ -1,0 +1,21 @@
+#include "NameRestriction.h"
+
+namespace qarven {
+
+TNameRestriction& NameRestriction()
+{
+    static TNameRestriction restriction;
+    return restriction;
+}
+
+bool NameAllowed(const TNameRestriction* restriction, const std::string& name)
+{
+    if (!restriction || !restriction->Active)
+        return true;
+    for (const TNameRestriction::Entry& entry : restriction->Entries)
+        if ((entry.Kind == TNameRestriction::VisibleName && entry.Name == name) || entry.Name == "@")
+            return true;
+    return false;
+}
+
+}  // namespace qarven

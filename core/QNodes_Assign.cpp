@@ -1,0 +1,84 @@
+#include "QNodes_Assign.h"
+
+#include "QArg_Values.h"
+
+#include <typeinfo>
+
+namespace qarven {
+
+void TEqvNode::Execute()
+{
+    const long double value = Child(1)->GetReal();
+    static_cast<TRLeftNode*>(Child(0))->AssignReal(value);
+}
+
+void TEqsNode::Execute()
+{
+    const std::string value = StringOf(Child(1));
+    static_cast<TSLeftNode*>(Child(0))->AssignString(value);
+}
+
+void TFEqt::Execute()
+{
+    static_cast<TTabNode*>(Child(1))->EvaluateInto(*static_cast<Tabl*>(Child(0)->GetRef()));
+}
+
+void TFEqa::Execute()
+{
+    static_cast<TArrayNode*>(Child(1))->EvaluateInto(*static_cast<Arrr*>(Child(0)->GetRef()));
+}
+
+TNode* FNumExpr(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TRExprNode(text, pos, args, count, data);
+}
+
+TNode* FStrExpr(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TSExprNode(text, pos, args, count, data);
+}
+
+TNode* FRstrnum(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData)
+{
+    return count > 0 && typeid(*args[0]) == typeid(TRExprNode) ? args[0] : nullptr;
+}
+
+TNode* FSstrnum(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData)
+{
+    return count > 0 && typeid(*args[0]) == typeid(TSExprNode) ? args[0] : nullptr;
+}
+
+TNode* FEqv(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TEqvNode(text, pos, args, count, data);
+}
+
+TNode* FEqs(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    auto* node = new TEqsNode(text, pos, args, count, data);
+    // A keyword target given a literal is checked while parsing: a keyword off the list stops the parse.
+    auto* target = dynamic_cast<TSLeftConst*>(node->Child(0));
+    if (target && dynamic_cast<TStrNode*>(node->Child(1))) {
+        try {
+            node->Execute();
+        } catch (...) {
+            node->Children.clear();  // the engine still owns the arguments when the action fails
+            delete node;
+            throw;
+        }
+        target->FixedIndex = target->Index;
+    }
+    return node;
+}
+
+TNode* FEqt(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TFEqt(text, pos, args, count, data);
+}
+
+TNode* FEqa(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TFEqa(text, pos, args, count, data);
+}
+
+}  // namespace qarven

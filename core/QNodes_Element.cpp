@@ -1,0 +1,103 @@
+#include "QNodes_Element.h"
+
+#include "QArg_Module.h"
+#include "QArg_Values.h"
+
+#include <typeinfo>
+
+namespace qarven {
+
+namespace {
+
+// The member a qualified name reaches: only what the module exports.
+TQarvObj* exportedMember(Modl& module, const std::string& name)
+{
+    TQarvObj* member = FindObject(module.Members, name);
+    if (member && !member->Exported)
+        member->Exported = 1;  // without an export list every member may be reached
+    return member;
+}
+
+TNode* elementNode(const SourceText& text, TNode** args, int32_t count, TQarvObj* target)
+{
+    if (!target)
+        return nullptr;
+    auto* node = new TElementNode(text, args[0]->Pos, {1, nullptr}, target);
+    for (int32_t i = 0; i < count; ++i)
+        delete args[i];
+    return node;
+}
+
+template <class T>
+T* exactly(TNode* node)
+{
+    TQarvObj* target = ElementTarget(node);
+    return target && typeid(*target) == typeid(T) ? static_cast<T*>(target) : nullptr;
+}
+
+TNode* arrayOfKind(TNode** args, int32_t count, uint8_t kind)
+{
+    auto* array = count > 0 ? exactly<Arrr>(args[0]) : nullptr;
+    return array && array->Kind == kind ? args[0] : nullptr;
+}
+
+}  // namespace
+
+void* TRLeftVar::GetRef()
+{
+    return &static_cast<Varr*>(static_cast<TElementNode*>(Child(0))->Object())->Value;
+}
+
+void* TSLeftVar::GetRef()
+{
+    return &static_cast<Strn*>(static_cast<TElementNode*>(Child(0))->Object())->Value;
+}
+
+TQarvObj* ElementTarget(TNode* node)
+{
+    auto* element = dynamic_cast<TElementNode*>(node);
+    return element ? element->Target.Get() : nullptr;
+}
+
+TNode* Element(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData)
+{
+    if (count == 0)
+        return nullptr;
+    const std::string name = StringOf(args[count - 1]);
+    TQarvObj* target = nullptr;
+    if (count >= 2) {
+        auto* module = dynamic_cast<Modl*>(static_cast<TQarvObj*>(args[0]->GetRef()));
+        target = module ? exportedMember(*module, name) : nullptr;
+    } else {
+        target = FindObject(CurrentModule->Members, name);
+    }
+    return elementNode(text, args, count, target);
+}
+
+TNode* FModule(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData)
+{
+    if (count == 0)
+        return nullptr;
+    return elementNode(text, args, count, FindModule(StringOf(args[0])));
+}
+
+TNode* Rvariable(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return count > 0 && exactly<Varr>(args[0]) ? new TRLeftVar(text, pos, args, 1, data) : nullptr;
+}
+
+TNode* Svariable(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return count > 0 && exactly<Strn>(args[0]) ? new TSLeftVar(text, pos, args, 1, data) : nullptr;
+}
+
+TNode* Rarray(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return arrayOfKind(args, count, Arrr::RealKind); }
+TNode* Sarray(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return arrayOfKind(args, count, Arrr::StringKind); }
+TNode* Carray(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return arrayOfKind(args, count, Arrr::ComplexKind); }
+
+TNode* Table(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData)
+{
+    return count > 0 && exactly<Tabl>(args[0]) ? args[0] : nullptr;
+}
+
+}  // namespace qarven

@@ -1,0 +1,15 @@
+// The scanner actions: numbers, names and string literals.
+#pragma once
+
+#include "SyntaxGraph.h"
+
+namespace qarven {
+
+// While on, the name scanner refuses "i" once (the complex-number grammar turns it on and off).
+bool& ComplexParsing();
+
+TNode* CheckNumber(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+TNode* CheckName(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+TNode* CheckString(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+
+}  // namespace qarven
