@@ -38,6 +38,10 @@ void ModalService::ShowFError(const ErrorWindowContent& content)
     writeLine(content.message);
 }
 
+std::optional<FileDialogAnswer> ModalService::FileDialog(const FileDialogRequest&) { return std::nullopt; }
+
+std::optional<std::string> ModalService::FolderDialog(const std::string&) { return std::nullopt; }
+
 ModalService& Modal() { return *current; }
 
 ModalService* SetModal(ModalService* service)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,22 @@ struct ErrorWindowContent {
     std::string message;
 };
 
+// The Open and Save dialogs. The filter is "description|patterns|description|patterns..." with patterns
+// separated by ";"; the index is 1-based.
+struct FileDialogRequest {
+    std::string filter;
+    std::string title;
+    int32_t filterIndex = 1;
+    std::string folder;       // where the dialog starts
+    std::string initialName;  // the name it proposes
+    bool save = false;
+};
+
+struct FileDialogAnswer {
+    std::string fileName;  // the chosen file, with its folder
+    int32_t filterIndex = 1;
+};
+
 // All texts are Windows-1251 texts of the language.
 class ModalService {
 public:
@@ -40,6 +57,10 @@ public:
     // The error windows return when closed. A service that does not show them writes them to standard error.
     virtual void ShowExpected(const ExpectedWindowContent& content);
     virtual void ShowFError(const ErrorWindowContent& content);
+    // The dialogs give none when the user cancels; a service without windows always cancels.
+    virtual std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& request);
+    // The chosen folder, ending in "/".
+    virtual std::optional<std::string> FolderDialog(const std::string& startFolder);
 };
 
 // The service in force; without a window it writes to standard error.

@@ -3,7 +3,10 @@
 #include "Cp1251.h"
 #include "ErrorForm.h"
 #include "ExpectedForm.h"
+#include "FolderDialog.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 
@@ -35,6 +38,22 @@ void QtModalService::ShowFError(const ErrorWindowContent& content)
     TFError window;
     window.SetContent(content);
     window.exec();
+}
+
+std::optional<FileDialogAnswer> QtModalService::FileDialog(const FileDialogRequest& request)
+{
+    std::unique_ptr<QFileDialog> dialog(NewFileDialog(request, QApplication::activeWindow()));
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return FileDialogResult(*dialog);
+}
+
+std::optional<std::string> QtModalService::FolderDialog(const std::string& startFolder)
+{
+    std::unique_ptr<QFileDialog> dialog(NewFolderDialog(startFolder, QApplication::activeWindow()));
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return FolderDialogResult(*dialog);
 }
 
 }  // namespace qarven

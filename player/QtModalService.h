@@ -17,6 +17,8 @@ public:
     void MessageBox(const std::string& text, const std::string& caption) override;
     void ShowExpected(const ExpectedWindowContent& content) override;
     void ShowFError(const ErrorWindowContent& content) override;
+    std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> FolderDialog(const std::string& startFolder) override;
 
 private:
     // The expected-list window lives as long as the service; error windows come and go one at a time.

@@ -17,16 +17,6 @@ namespace {
 
 class ErrorWindowsTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "player_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
-
     template <class T>
     static T& child(const QWidget& window, const char* name)
     {
