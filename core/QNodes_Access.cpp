@@ -27,9 +27,31 @@ int64_t arrayPosition(TNode& node, const Arrr& array)
         position += (static_cast<int64_t>(index) - lower) * stride;
         stride *= static_cast<int64_t>(upper) - lower + 1;
     }
-    if (position > array.ElementCount())  // bounds and data disagree: never read past the data
-        RaiseError(*node.Text, node.Pos, 75);
     return position;
+}
+
+// The element at a 1-based position, checked against the array as it is now: the array may have been
+// declared again with another element kind or size since the node was compiled or its position chosen.
+template <class T>
+T& elementAt(TNode& node, Arrr& array, std::vector<T>& data, uint8_t kind, int64_t position)
+{
+    if (array.Kind != kind)
+        RaiseError(*node.Text, node.Pos, 67);
+    if (position < 1 || position > static_cast<int64_t>(data.size()))
+        RaiseError(*node.Text, node.Pos, 75);
+    return data[static_cast<size_t>(position - 1)];
+}
+
+long double& realElement(TNode& node, int64_t position)
+{
+    Arrr& array = arrayOf(node);
+    return elementAt(node, array, array.Reals, Arrr::RealKind, position);
+}
+
+std::string& stringElement(TNode& node, int64_t position)
+{
+    Arrr& array = arrayOf(node);
+    return elementAt(node, array, array.Strings, Arrr::StringKind, position);
 }
 
 void checkTableDimensions(TNode& node, const Tabl& table)
@@ -51,7 +73,7 @@ TNode* atFirst(const SourceText& text, TNode** args, int32_t count, TUserData da
 int64_t TRLeftArrayNode::linearIndex() { return arrayPosition(*this, arrayOf(*this)); }
 int64_t TSLeftArrayNode::linearIndex() { return arrayPosition(*this, arrayOf(*this)); }
 
-void* TRLeftArrayNode::GetRef() { return &arrayOf(*this).Reals[static_cast<size_t>(linearIndex() - 1)]; }
+void* TRLeftArrayNode::GetRef() { return &realElement(*this, linearIndex()); }
 
 long double TRLeftArrayNode::GetReal()
 {
@@ -61,10 +83,10 @@ long double TRLeftArrayNode::GetReal()
     return value;
 }
 
-void* TSLeftArrayNode::GetRef() { return &arrayOf(*this).Strings[static_cast<size_t>(linearIndex() - 1)]; }
+void* TSLeftArrayNode::GetRef() { return &stringElement(*this, linearIndex()); }
 
-void* TRLeftArrayElementNode::GetRef() { return &arrayOf(*this).Reals[static_cast<size_t>(ElementIndex - 1)]; }
-void* TSLeftArrayElementNode::GetRef() { return &arrayOf(*this).Strings[static_cast<size_t>(ElementIndex - 1)]; }
+void* TRLeftArrayElementNode::GetRef() { return &realElement(*this, ElementIndex); }
+void* TSLeftArrayElementNode::GetRef() { return &stringElement(*this, ElementIndex); }
 
 void* TRLeftTabNode::GetRef()
 {
@@ -83,10 +105,11 @@ long double TCalcTableNode::GetReal()
 {
     const Tabl& table = tableOf(*this);
     checkTableDimensions(*this, table);
-    const long double x = GetRealInRange(Child(1), table.X0, table.X1);
+    // A table may run downwards (X0 > X1): its range is the same either way.
+    const long double x = GetRealBetween(Child(1), table.X0, table.X1);
     if (Kind.value == 1)
         return TablValueAt(table, x);
-    return TablValueAt2D(table, x, GetRealInRange(Child(2), table.Y0, table.Y1));
+    return TablValueAt2D(table, x, GetRealBetween(Child(2), table.Y0, table.Y1));
 }
 
 void TCopyTabNode::EvaluateInto(Tabl& table)

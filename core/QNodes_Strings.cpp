@@ -1,5 +1,6 @@
 #include "QNodes_Strings.h"
 
+#include "Errors.h"
 #include "FloatPolicy.h"
 
 namespace qarven {
@@ -43,11 +44,15 @@ void TEqsIntNode::Execute()
 {
     const Range r = selectedRange(*this, targetString(*this), Count() > 3);
     const std::string source = StringOf(Child(Count() - 1));
-    // Evaluating the source may have changed the variable; the target is fetched again and a range that no
-    // longer fits is left alone rather than written past the end.
+    // Evaluating the source may have shortened the variable: the range is checked again against it.
     std::string& target = targetString(*this);
-    if (r.first + r.length > target.size())
-        return;
+    if (r.first + r.length > target.size()) {
+        ErrorStateRecord& state = ErrorState();
+        state.errorValue1 = 1;
+        state.errorValue2 = static_cast<long double>(target.size());
+        state.errorValue3 = static_cast<long double>(r.first + r.length);
+        RaiseError(*Text, Pos + 1, 18);
+    }
     if (source.size() == r.length)
         target.replace(r.first, r.length, source);
     else

@@ -215,3 +215,48 @@ TEST_F(Language, ADeletedVariableIsFoundAgainByName)
     EXPECT_EQ(code(), 8);
     EXPECT_EQ(ErrorState().errorName, "x");
 }
+
+TEST_F(Language, ASyntaxErrorListsWhatWasExpected)
+{
+    real("x", 1);
+    EXPECT_FALSE(ExecuteText("x := (1 + "));
+    EXPECT_EQ(code(), 1);
+    EXPECT_EQ(where(), 11);
+    const std::vector<std::string> names(ParseExpectedNames().begin(), ParseExpectedNames().begin() + ParseExpectedCount());
+    EXPECT_EQ(names, (std::vector<std::string>{"\"-\"", "number, name or \"(\""}));
+}
+
+TEST_F(Language, AnArrayDeclaredAgainIsNotWrittenThroughAnOldNode)
+{
+    auto* a = CreateObject<Arrr>(&MainModule->Members, "a");
+    a->Lower = {1};
+    a->Upper = {3};
+    a->Reals.assign(3, 0);
+    int32_t pos = 1;
+    std::unique_ptr<TNode> tree(ParseWith("a[3] := 1", pos, QMainSyntax));
+    ASSERT_TRUE(tree);
+    // The same object becomes a smaller array, then an array of strings.
+    a->Upper = {2};
+    a->Reals.assign(2, 0);
+    EXPECT_THROW(tree->Execute(), EQarvenError);
+    EXPECT_EQ(code(), 18);
+    a->Upper = {3};
+    a->Kind = Arrr::StringKind;
+    a->Reals.clear();
+    a->Strings.assign(3, "");
+    EXPECT_THROW(tree->Execute(), EQarvenError);
+    EXPECT_EQ(code(), 67);
+}
+
+TEST_F(Language, ADescendingTableTakesEveryArgumentOfItsRange)
+{
+    auto* t = CreateObject<Tabl>(&MainModule->Members, "t");
+    t->X0 = 1;
+    t->X1 = 0;
+    t->DX = -1;
+    t->Data = {10, 0};  // 10 at x = 1, 0 at x = 0
+    EXPECT_DOUBLE_EQ(static_cast<double>(EvaluateText("t(0.25)")), 2.5);
+    EXPECT_EQ(code(), 0);
+    EXPECT_EQ(EvaluateText("t(1.5)"), 0);
+    EXPECT_EQ(code(), 18);
+}
