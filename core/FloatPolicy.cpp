@@ -62,20 +62,18 @@ void RaiseForFlags(int flags)
 
 namespace detail {
 
-FlagScope::FlagScope()
+FlagScope::FlagScope() : outer_(std::fetestexcept(CheckedFlags))
 {
-    std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
-    std::feclearexcept(FE_ALL_EXCEPT);
+    if (outer_ != 0) {
+        std::fegetexceptflag(&saved_, outer_);
+        std::feclearexcept(outer_);
+    }
 }
 
 FlagScope::~FlagScope()
 {
-    const int inside = std::fetestexcept(FE_ALL_EXCEPT);
-    std::fexcept_t raisedInside;
-    std::fegetexceptflag(&raisedInside, FE_ALL_EXCEPT);
-    std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
-    if (inside != 0)
-        std::fesetexceptflag(&raisedInside, inside);  // sets just these bits; the outer ones stay
+    if (outer_ != 0)
+        std::fesetexceptflag(&saved_, outer_);
 }
 
 int FlagScope::raised() const

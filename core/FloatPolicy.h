@@ -65,16 +65,19 @@ void RaiseForFlags(int flags);
 
 namespace detail {
 // Keeps the flags raised before a checked region, so that nested regions do not lose an outer region's flags.
+// Saving and clearing the environment is slow, so it is done only when a checked flag is already set on entry
+// (rare: after a fault that was reported); otherwise the region just tests the sticky flags at its end.
 class FlagScope {
 public:
     FlagScope();
-    ~FlagScope();  // restores the outer flags together with the flags raised inside
+    ~FlagScope();  // puts back the outer flags; those raised inside stay raised
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;
     int raised() const;
 
 private:
-    std::fexcept_t saved_;
+    int outer_;
+    std::fexcept_t saved_{};
 };
 }  // namespace detail
 
