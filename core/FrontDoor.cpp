@@ -45,8 +45,13 @@ TNode* ParseWith(const std::string& text, int32_t& pos, TMetaNode* grammarObject
         } restore{kept};
         result = ParseText(shared(text), pos, grammarObject);
     }
-    if (result)
-        return result;
+    if (!result)
+        RecordFailedParse(text);
+    return result;
+}
+
+void RecordFailedParse(const std::string& text)
+{
     for (int32_t i = 0; i < ParseLeftoverCount(); ++i)
         delete ParseLeftovers()[i];
     CurrentParseRecord().Leftovers.Clear();
@@ -54,7 +59,6 @@ TNode* ParseWith(const std::string& text, int32_t& pos, TMetaNode* grammarObject
         SetError(text, ParseErrorPos(), 1);
     else if (!ErrorPending())
         SetError(text, ParseErrorPos(), 107);
-    return nullptr;
 }
 
 bool ExecuteText(const std::string& text)

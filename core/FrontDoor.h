@@ -13,6 +13,8 @@ namespace qarven {
 // what it built and records code 1 (a syntax error) or 107 (an action's message) unless an action recorded
 // an error of its own.
 TNode* ParseWith(const std::string& text, int32_t& pos, TMetaNode* grammarObject);
+// After a parse of text gave no node: frees what it left over and records code 1 or 107 as ParseWith does.
+void RecordFailedParse(const std::string& text);
 
 // Runs a statement text in the current module: true when it ran without error or ended with a quiet code
 // (input pause, quit); a stop runs the module's "onBreak" command when it has one.

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "FloatPolicy.h"
+#include "FrontDoor.h"
 #include "GrammarEngine.h"
 
 #include <cmath>
@@ -114,13 +115,7 @@ void ReportKeywordExpected(const std::string& text, int32_t pos, const KeywordLi
 
 void RaiseNestedParseError(const std::string& text)
 {
-    for (int32_t i = 0; i < ParseLeftoverCount(); ++i)
-        delete ParseLeftovers()[i];
-    CurrentParseRecord().Leftovers.Clear();
-    if (ParseMessage() == "Invalid symbol")
-        SetError(text, ParseErrorPos(), 1);
-    else if (!ErrorPending())
-        SetError(text, ParseErrorPos(), 107);
+    RecordFailedParse(text);
     throw EQarvenError(TransMessage);
 }
 
