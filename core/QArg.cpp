@@ -1,6 +1,7 @@
 #include "QArg.h"
 
 #include "Errors.h"
+#include "QInOut.h"
 
 #include <typeinfo>
 
@@ -71,6 +72,15 @@ void TQarvObj::Release()
 {
     if (--RefCount == 0 && !Listed)
         delete this;
+}
+
+void TQarvObj::SaveTo(TByteWriter& out) const { out.String(Name); }
+
+void TQarvObj::LoadFrom(TLoadBuffer& in)
+{
+    Name = in.String();
+    if (Name == "/")
+        ThrowInputError();
 }
 
 TQarvObj* FindObject(const TQarvList& list, const std::string& name)

@@ -11,6 +11,8 @@
 namespace qarven {
 
 class Modl;
+class TByteWriter;
+class TLoadBuffer;
 
 class TQarvObj : public TMenuMemb {
 public:
@@ -30,6 +32,12 @@ public:
     // Frees the object when nothing refers to it; otherwise unlists it until the last Release.
     virtual void Delete();
     void Release();
+
+    // The object's record in an application file: a class writes its tag byte, then this (the name), then its
+    // payload.
+    virtual void SaveTo(TByteWriter& out) const;
+    // Reads the record after its tag: this reads the name (the name "/" fails the load), a class its payload.
+    virtual void LoadFrom(TLoadBuffer& in);
 
     // For an owner of member lists: the list in which the replacement of a deleted member is looked for,
     // once this owner itself has been deleted. None for objects that own no members.

@@ -1,5 +1,8 @@
 #include "QArg_Module.h"
 
+#include "QArg_Values.h"
+#include "QInOut_Bytes.h"
+
 namespace qarven {
 
 TQarvList* ModuleList = nullptr;
@@ -50,8 +53,17 @@ TQarvList* Modl::ReplacementMembers(const std::string& text, int32_t pos)
     return &static_cast<Modl*>(Resolve(text, pos))->Members;
 }
 
+void Modl::SaveTo(TByteWriter& out) const
+{
+    TQarvObj::SaveTo(out);
+    for (const TMember* member = Members.Head; member; member = member->Next)
+        static_cast<const TQarvObj*>(member)->SaveTo(out);
+    out.Byte('/');
+}
+
 void InitModules()
 {
+    RegisterValueRecords();
     ModuleList = new TQarvList("modules");
     MainModule = CreateObject<Modl>(ModuleList, "main");
     ModuleList->Owner = MainModule;

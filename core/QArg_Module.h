@@ -19,6 +19,8 @@ public:
     // Deletes every member; then the module itself, except "main", which stays (empty).
     void Delete() override;
     TQarvList* ReplacementMembers(const std::string& text, int32_t pos) override;
+    // The module record of an application file: the name, the records of all members in list order, '/'.
+    void SaveTo(TByteWriter& out) const override;
 
     TQarvList Members;  // its Owner is this module
     std::string Text;

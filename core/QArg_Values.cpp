@@ -33,18 +33,23 @@ Tabl::Tabl() { TablReset(*this); }
 Tabl* Tabl::Clone(TQarvList* list) const
 {
     auto* copy = static_cast<Tabl*>(TQarvObj::Clone(list));
-    copy->Data = Data;
-    copy->N = N;
-    copy->XFirst = XFirst;
-    copy->M = M;
-    copy->YFirst = YFirst;
-    copy->X0 = X0;
-    copy->X1 = X1;
-    copy->Y0 = Y0;
-    copy->Y1 = Y1;
-    copy->DX = DX;
-    copy->DY = DY;
+    copy->AssignPayload(*this);
     return copy;
+}
+
+void Tabl::AssignPayload(const Tabl& other)
+{
+    Data = other.Data;
+    N = other.N;
+    XFirst = other.XFirst;
+    M = other.M;
+    YFirst = other.YFirst;
+    X0 = other.X0;
+    X1 = other.X1;
+    Y0 = other.Y0;
+    Y1 = other.Y1;
+    DX = other.DX;
+    DY = other.DY;
 }
 
 namespace {
@@ -70,13 +75,18 @@ std::string Tabl::GetText() const
 Arrr* Arrr::Clone(TQarvList* list) const
 {
     auto* copy = static_cast<Arrr*>(TQarvObj::Clone(list));
-    copy->Lower = Lower;
-    copy->Upper = Upper;
-    copy->Kind = Kind;
-    copy->Reals = Reals;
-    copy->Strings = Strings;
-    copy->Complexes = Complexes;
+    copy->AssignPayload(*this);
     return copy;
+}
+
+void Arrr::AssignPayload(const Arrr& other)
+{
+    Lower = other.Lower;
+    Upper = other.Upper;
+    Kind = other.Kind;
+    Reals = other.Reals;
+    Strings = other.Strings;
+    Complexes = other.Complexes;
 }
 
 std::string Arrr::GetText() const

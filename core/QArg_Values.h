@@ -15,6 +15,8 @@ public:
     TQarvObj* CreateSameClass() const override { return new Varr; }
     Varr* Clone(TQarvList* list) const override;
     std::string GetText() const override;
+    void SaveTo(TByteWriter& out) const override;
+    void LoadFrom(TLoadBuffer& in) override;
 
     long double Value = 0;
 };
@@ -24,6 +26,8 @@ public:
     TQarvObj* CreateSameClass() const override { return new Strn; }
     Strn* Clone(TQarvList* list) const override;
     std::string GetText() const override;
+    void SaveTo(TByteWriter& out) const override;
+    void LoadFrom(TLoadBuffer& in) override;
 
     std::string Value;
 };
@@ -37,7 +41,11 @@ public:
 
     TQarvObj* CreateSameClass() const override { return new Tabl; }
     Tabl* Clone(TQarvList* list) const override;
+    // Takes the points, bounds and steps of other (the name stays).
+    void AssignPayload(const Tabl& other);
     std::string GetText() const override;
+    void SaveTo(TByteWriter& out) const override;
+    void LoadFrom(TLoadBuffer& in) override;
 
     std::vector<long double> Data;
     int32_t N = 0, XFirst = 0, M = 0, YFirst = 0;
@@ -57,7 +65,11 @@ public:
 
     TQarvObj* CreateSameClass() const override { return new Arrr; }
     Arrr* Clone(TQarvList* list) const override;
+    // Takes the bounds, kind and elements of other (the name stays).
+    void AssignPayload(const Arrr& other);
     std::string GetText() const override;
+    void SaveTo(TByteWriter& out) const override;
+    void LoadFrom(TLoadBuffer& in) override;
     // A replacement of another Kind is error 67.
     TQarvObj* Resolve(const std::string& text, int32_t pos) override;
 
@@ -79,6 +91,9 @@ public:
     std::vector<std::string> Strings;
     std::vector<TComplexValue> Complexes;
 };
+
+// Makes the file records of these classes known to the application-file reader ('v', 's', 't', 'a').
+void RegisterValueRecords();
 
 // An element as text: empty for no array, a missing element, an undefined real and complex arrays; a real by
 // RealToStr when digits < 1, else in digits characters; a string as it is.

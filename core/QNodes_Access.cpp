@@ -112,36 +112,9 @@ long double TCalcTableNode::GetReal()
     return TablValueAt2D(table, x, GetRealBetween(Child(2), table.Y0, table.Y1));
 }
 
-void TCopyTabNode::EvaluateInto(Tabl& table)
-{
-    const Tabl& source = tableOf(*this);
-    if (&source == &table)
-        return;
-    table.Data = source.Data;
-    table.N = source.N;
-    table.XFirst = source.XFirst;
-    table.M = source.M;
-    table.YFirst = source.YFirst;
-    table.X0 = source.X0;
-    table.X1 = source.X1;
-    table.Y0 = source.Y0;
-    table.Y1 = source.Y1;
-    table.DX = source.DX;
-    table.DY = source.DY;
-}
+void TCopyTabNode::EvaluateInto(Tabl& table) { table.AssignPayload(tableOf(*this)); }
 
-void TCopyArrNode::EvaluateInto(Arrr& array)
-{
-    const Arrr& source = arrayOf(*this);
-    if (&source == &array)
-        return;
-    array.Lower = source.Lower;
-    array.Upper = source.Upper;
-    array.Kind = source.Kind;
-    array.Reals = source.Reals;
-    array.Strings = source.Strings;
-    array.Complexes = source.Complexes;
-}
+void TCopyArrNode::EvaluateInto(Arrr& array) { array.AssignPayload(arrayOf(*this)); }
 
 TNode* RLeftArray(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TRLeftArrayNode>(text, args, count, data); }
 TNode* SLeftArray(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TSLeftArrayNode>(text, args, count, data); }

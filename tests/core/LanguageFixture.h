@@ -1,13 +1,14 @@
 // Runs texts of the language through the front door with the shipped syntax file and the core's actions.
 #pragma once
 
-#include "CoreActions.h"
 #include "Errors.h"
 #include "FloatPolicy.h"
 #include "FrontDoor.h"
+#include "GrammarEngine.h"
 #include "NameRegistry.h"
 #include "QArg_Module.h"
 #include "QArg_Values.h"
+#include "RegisterActions.h"
 #include "SyntaxGraph.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ protected:
         InitModules();
         ClearRegistry();
         RegisterGrammarObjects();
-        RegisterCoreActions();
-        ASSERT_EQ(LoadSyntaxFile(std::string(QARVEN_BIN_DIR) + "/Qarven.syn"), 1);
+        RegisterAllActions();
+        syntaxLoaded() = LoadSyntaxFile(std::string(QARVEN_BIN_DIR) + "/Qarven.syn") == 1;
         ClearRegistry();
     }
     static void TearDownTestSuite()
@@ -33,10 +34,17 @@ protected:
     }
     void SetUp() override
     {
+        // A failure in the suite's set-up only skips the tests; it must fail each of them.
+        ASSERT_TRUE(syntaxLoaded()) << "the shipped syntax file does not load: " << ParseMessage();
         ClearModules();
         ClearError();
     }
 
+    static bool& syntaxLoaded()
+    {
+        static bool loaded = false;
+        return loaded;
+    }
     static Varr* real(const std::string& name, long double value)
     {
         auto* v = CreateObject<Varr>(&MainModule->Members, name);
