@@ -42,6 +42,8 @@ std::optional<FileDialogAnswer> ModalService::FileDialog(const FileDialogRequest
 
 std::optional<std::string> ModalService::FolderDialog(const std::string&) { return std::nullopt; }
 
+std::optional<PrintDialogAnswer> ModalService::PrintDialog(const PrintDialogRequest&) { return std::nullopt; }
+
 ModalService& Modal() { return *current; }
 
 ModalService* SetModal(ModalService* service)

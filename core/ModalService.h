@@ -49,6 +49,18 @@ struct FileDialogAnswer {
     int32_t filterIndex = 1;
 };
 
+// The print dialog: the printer chosen, or a PDF file that stands for one.
+struct PrintDialogRequest {
+    std::string title;
+};
+
+struct PrintDialogAnswer {
+    std::string printerName;  // empty: the default printer
+    std::string outputFile;   // not empty: the pages go to this PDF file instead of a printer
+    int32_t copies = 1;
+    bool landscape = false;
+};
+
 // All texts are Windows-1251 texts of the language.
 class ModalService {
 public:
@@ -61,6 +73,7 @@ public:
     virtual std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& request);
     // The chosen folder, ending in "/".
     virtual std::optional<std::string> FolderDialog(const std::string& startFolder);
+    virtual std::optional<PrintDialogAnswer> PrintDialog(const PrintDialogRequest& request);
 };
 
 // The service in force; without a window it writes to standard error.

@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QString>
 
 namespace qarven {
 
 namespace {
 QString fromLanguage(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
+std::string toLanguage(const QString& text) { return Utf8ToCp1251(text.toStdString()); }
 }  // namespace
 
 QtModalService::QtModalService() = default;
@@ -54,6 +57,23 @@ std::optional<std::string> QtModalService::FolderDialog(const std::string& start
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     return FolderDialogResult(*dialog);
+}
+
+std::optional<PrintDialogAnswer> QtModalService::PrintDialog(const PrintDialogRequest& request)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (!request.title.empty())
+        dialog.setWindowTitle(fromLanguage(request.title));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    PrintDialogAnswer answer;
+    answer.printerName = toLanguage(printer.printerName());
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        answer.outputFile = toLanguage(printer.outputFileName());
+    answer.copies = printer.copyCount();
+    answer.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    return answer;
 }
 
 }  // namespace qarven

@@ -19,6 +19,7 @@ public:
     void ShowFError(const ErrorWindowContent& content) override;
     std::optional<FileDialogAnswer> FileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> FolderDialog(const std::string& startFolder) override;
+    std::optional<PrintDialogAnswer> PrintDialog(const PrintDialogRequest& request) override;
 
 private:
     // The expected-list window lives as long as the service; error windows come and go one at a time.

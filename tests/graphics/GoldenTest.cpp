@@ -1,5 +1,5 @@
-// Small composite scenes drawn on an image and compared exactly with reviewed pictures. Set
-// QARVEN_REGENERATE_GOLDEN=1 to write the pictures anew (then review them before committing).
+// Small composite scenes drawn on an image and compared exactly with reviewed pictures.
+#include "GoldenImage.h"
 #include "PainterCanvas.h"
 #include "QFigures_Arcs.h"
 #include "QFigures_Fill.h"
@@ -23,22 +23,6 @@ using namespace qarven;
 namespace {
 
 constexpr long double Pi = std::numbers::pi_v<long double>;
-
-void checkGolden(const QImage& image, const std::string& name)
-{
-    const QString golden = QString(QARVEN_FIXTURES) + "/graphics/" + QString::fromStdString(name) + ".png";
-    if (!qEnvironmentVariableIsEmpty("QARVEN_REGENERATE_GOLDEN")) {
-        ASSERT_TRUE(image.save(golden)) << golden.toStdString();
-        GTEST_SKIP() << "wrote " << golden.toStdString();
-    }
-    const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << "no picture " << golden.toStdString() << "; set QARVEN_REGENERATE_GOLDEN=1";
-    if (expected != image) {
-        const QString actual = QString(QARVEN_BIN_DIR) + "/" + QString::fromStdString(name) + "-actual.png";
-        image.save(actual);
-        FAIL() << name << " differs from " << golden.toStdString() << "; drawn: " << actual.toStdString();
-    }
-}
 
 // An image with a canvas and a mapping of its whole surface onto 0..width/10 by 0..height/10.
 struct Picture {
@@ -135,7 +119,7 @@ TEST(Golden, FiguresScene)
     fill->Settings = settings(0, Colors::White, static_cast<uint8_t>(TBrushStyle::Cross));
     list.Items.Add(fill.release());
     list.Draw(picture.area);
-    checkGolden(picture.done(), "figures");
+    qarven::test::CheckGolden(picture.done(), "figures");
 }
 
 TEST(Golden, CurvesScene)
@@ -178,7 +162,7 @@ TEST(Golden, CurvesScene)
     }
     add(x, y, TPlotKind::Line, 2, Colors::Green);
     list.Draw(data);
-    checkGolden(picture.done(), "curves");
+    qarven::test::CheckGolden(picture.done(), "curves");
 }
 
 TEST(Golden, FrameScene)
@@ -215,5 +199,5 @@ TEST(Golden, FrameScene)
     TCurve2d curve(x, y);
     curve.PlotStyle.Colour = Colors::Red;
     curve.Draw(g.Inner);
-    checkGolden(picture.done(), "frame");
+    qarven::test::CheckGolden(picture.done(), "frame");
 }
