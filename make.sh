@@ -46,7 +46,7 @@ case "${1:-}" in
     install_missing
     build build/release RelWithDebInfo
     shift
-    exec build/release/bin/qarvenr "$@"
+    exec build/release/bin/qarvenr "${@:-build/release/bin/examples/demo.qvx}"
     ;;
   test)
     install_missing

@@ -1,15 +1,22 @@
 #include "CoreActions.h"
 
 #include "NameRegistry.h"
+#include "QCommands.h"
 #include "QNodes_Access.h"
 #include "QNodes_Arith.h"
 #include "QNodes_Assign.h"
+#include "QNodes_Bool.h"
 #include "QNodes_Check.h"
+#include "QNodes_Decl.h"
 #include "QNodes_Element.h"
+#include "QNodes_Enum.h"
 #include "QNodes_Logic.h"
+#include "QNodes_Module.h"
 #include "QNodes_Scanner.h"
 #include "QNodes_Sequence.h"
+#include "QNodes_Statements.h"
 #include "QNodes_Strings.h"
+#include "RunResets.h"
 
 namespace qarven {
 
@@ -60,6 +67,11 @@ void RegisterCoreActions()
     REGISTER(CheckSLeftType);
     REGISTER(CheckMdlType);
     REGISTER(CheckArrType);
+    REGISTER(CheckBooleanType);
+    REGISTER(CheckEnumVarLeftType);
+    REGISTER(CheckEnumVarRightType);
+    REGISTER(CheckNewEnumVar);
+    REGISTER(ChekNewBoolean);
     // element access
     REGISTER(CopyTab);
     REGISTER(CopyArr);
@@ -79,7 +91,65 @@ void RegisterCoreActions()
     REGISTER(KeyWord);
     REGISTER(QvColor);
     REGISTER(getTColor);
+    // declarations
+    REGISTER(FCVar);
+    REGISTER(FCStr);
+    REGISTER(FCTab);
+    REGISTER(FCArr);
+    REGISTER(FCMdl);
+    // statements
+    REGISTER(IfCmd);
+    REGISTER(DoCmd);
+    REGISTER(WhileCmd);
+    REGISTER(ForCmd);
+    REGISTER(BreakCmd);
+    REGISTER(ContinueCmd);
+    REGISTER(TryCmd);
+    REGISTER(RaiseCmd);
+    REGISTER(ActCmd);
+    REGISTER(QuitCmd);
+    REGISTER(DeleteCmd);
+    REGISTER(ModuleCmd);
+    REGISTER(ModuleReturn);
+    REGISTER(CreateMdl);
+    // commands
+    REGISTER(FCCmd);
+    REGISTER(FCmd);
+    REGISTER(Command);
+    REGISTER(ReturnCmd);
+    // enumerations and booleans
+    REGISTER(FCEnum);
+    REGISTER(FCEnumVar);
+    REGISTER(FCBoolVar);
+    REGISTER(EnumType);
+    REGISTER(CheckSystemEnumType);
+    REGISTER(NewEnumVar);
+    REGISTER(CopyEnumVar);
+    REGISTER(EnumVar);
+    REGISTER(EnumItem);
+    REGISTER(RightEnum);
+    REGISTER(FEqEnum);
+    REGISTER(CompEnum);
+    REGISTER(GetIndexEnum);
+    REGISTER(GetNextEnum);
+    REGISTER(GetPrevEnum);
+    REGISTER(GetFirstEnum);
+    REGISTER(GetLastEnum);
+    REGISTER(GetElemEnum);
+    REGISTER(GetCountEnum);
+    REGISTER(StrEnum);
+    REGISTER(StrEnumType);
+    REGISTER(InEnumList);
+    REGISTER(NewBoolVar);
+    REGISTER(BoolVar);
+    REGISTER(EnumBool);
+    REGISTER(EnumTrue);
+    REGISTER(EnumFalse);
+    REGISTER(FEqBool);
+    REGISTER(FileExist);
+    REGISTER(FolderExist);
 #undef REGISTER
+    AddRunReset([] { RecursionLimit() = DefaultRecursionLimit; });
 }
 
 }  // namespace qarven

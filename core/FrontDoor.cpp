@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "GrammarEngine.h"
 #include "QArg_Module.h"
+#include "QCommands.h"
 #include "ShowError.h"
 
 #include <memory>
@@ -16,6 +17,17 @@ using Tree = std::unique_ptr<TNode>;
 SourceText shared(const std::string& text) { return std::make_shared<const std::string>(text); }
 
 bool isQuiet(int32_t code) { return code >= 254 || code == Code::InputPause; }
+
+constexpr const char* BreakHandler = "onBreak";
+
+// On while the stop handler runs: a stop inside it ends it instead of starting it again.
+bool handlingStop = false;
+
+// The module's stop handler, when it has one and it is not running already.
+bool stopHandlerReady()
+{
+    return !handlingStop && dynamic_cast<Cmd*>(FindObject(CurrentModule->Members, BreakHandler));
+}
 
 // The address a reference node gives, or none when it fails.
 void* referenceOf(TNode* node)
@@ -76,8 +88,7 @@ bool ExecuteText(const std::string& text)
             } catch (const EQarvenError&) {
                 // the error state says what happened
             } catch (const std::exception& e) {
-                ErrorState().errorName = e.what();
-                SetError("", 1, 154);
+                RecordForeignError(e);
             }
         }
     }
@@ -86,7 +97,20 @@ bool ExecuteText(const std::string& text)
     if (!ErrorPending())
         return true;
     const int32_t code = ErrorState().errorCode;
+    if (code == Code::Stop && stopHandlerReady()) {
+        handlingStop = true;
+        struct Reset {
+            ~Reset() { handlingStop = false; }
+        } reset;
+        return ExecuteText(BreakHandler);
+    }
     return isQuiet(code);
+}
+
+void RecordForeignError(const std::exception& e)
+{
+    ErrorState().errorName = e.what();
+    SetError("", 1, 154);
 }
 
 bool ExecuteTextReport(const std::string& text)

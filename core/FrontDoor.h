@@ -5,6 +5,7 @@
 #include "SyntaxGraph.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace qarven {
@@ -17,7 +18,8 @@ TNode* ParseWith(const std::string& text, int32_t& pos, TMetaNode* grammarObject
 void RecordFailedParse(const std::string& text);
 
 // Runs a statement text in the current module: true when it ran without error or ended with a quiet code
-// (input pause, quit); a stop runs the module's "onBreak" command when it has one.
+// (input pause, quit); a stop runs the module's "onBreak" command when it has one (a stop while "onBreak" runs
+// is not handed to it again).
 bool ExecuteText(const std::string& text);
 // ExecuteText, showing the pending error when it gives false.
 bool ExecuteTextReport(const std::string& text);
@@ -25,6 +27,9 @@ bool ExecuteTextReport(const std::string& text);
 void DeclareText(const std::string& text);
 // The value of a real expression; 0 with the error pending when it fails.
 long double EvaluateText(const std::string& text);
+
+// A failure that is no language error becomes code 154 at position 1 with its message as the error name.
+void RecordForeignError(const std::exception& e);
 
 // References to string and real variables, as nodes or as the address of their storage.
 TNode* ParseStringRef(const std::string& text);

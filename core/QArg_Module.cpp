@@ -1,6 +1,8 @@
 #include "QArg_Module.h"
 
 #include "QArg_Values.h"
+#include "QCommands.h"
+#include "QEnuType.h"
 #include "QInOut_Bytes.h"
 
 namespace qarven {
@@ -64,13 +66,14 @@ void Modl::SaveTo(TByteWriter& out) const
 void InitModules()
 {
     RegisterValueRecords();
+    RegisterCommandRecord();
+    RegisterEnumerationRecords();
     ModuleList = new TQarvList("modules");
     MainModule = CreateObject<Modl>(ModuleList, "main");
     ModuleList->Owner = MainModule;
     CurrentModule = MainModule;
     SystemModule = CreateObject<Modl>(nullptr, "$");
-    // The system enumerations go into SystemModule here: Boolean (false, true), OnOff (on, off) and
-    // UniformGauss (uniform, gauss), in this order.
+    InitSystemEnumerations();
 }
 
 void FreeModules()

@@ -1,6 +1,8 @@
 #include "QNodes_Check.h"
 
 #include "QNodes.h"
+#include "QNodes_Bool.h"
+#include "QNodes_Enum.h"
 
 namespace qarven {
 
@@ -27,6 +29,11 @@ TNode* CheckRLeftType(const SourceText&, int32_t&, TNode** args, int32_t count, 
 TNode* CheckSLeftType(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return checkFamily<TSLeftNode>(args, count); }
 TNode* CheckTabType(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return checkFamily<TTabNode>(args, count); }
 TNode* CheckMdlType(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return checkFamily<TModuleNode>(args, count); }
+TNode* CheckBooleanType(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return checkFamily<TBooleanNode>(args, count); }
+TNode* CheckEnumVarLeftType(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return checkFamily<TEVLeftNode>(args, count); }
+TNode* CheckEnumVarRightType(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return checkFamily<TEVRightNode>(args, count); }
+TNode* CheckNewEnumVar(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return checkFamily<TNewEnumVarNode>(args, count); }
+TNode* ChekNewBoolean(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return checkFamily<TNewBoolVarNode>(args, count); }
 
 TNode* CheckArrType(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData data)
 {

@@ -2,6 +2,7 @@
 
 #include "QArg_Module.h"
 #include "QArg_Values.h"
+#include "QEnuType.h"
 
 #include <typeinfo>
 
@@ -20,7 +21,8 @@ TQarvObj* exportedMember(Modl& module, const std::string& name)
 
 TNode* elementNode(const SourceText& text, TNode** args, int32_t count, TQarvObj* target)
 {
-    if (!target)
+    // An enumeration item is a value, never an element reference.
+    if (!target || dynamic_cast<EnumItm*>(target))
         return nullptr;
     auto* node = new TElementNode(text, args[0]->Pos, {1, nullptr}, target);
     for (int32_t i = 0; i < count; ++i)

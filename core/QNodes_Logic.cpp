@@ -35,6 +35,15 @@ TNode* atRight(const SourceText& text, TNode** args, int32_t count, TUserData da
 {
     return new NodeClass(text, args[count - 1]->Pos, args, count, data);
 }
+// The operators of logic combine booleans only: anything else is no match.
+template <class NodeClass>
+TNode* logicAtRight(const SourceText& text, TNode** args, int32_t count, TUserData data)
+{
+    for (int32_t i = 0; i < count; ++i)
+        if (!dynamic_cast<TBooleanNode*>(args[i]))
+            return nullptr;
+    return count > 0 ? atRight<NodeClass>(text, args, count, data) : nullptr;
+}
 template <class NodeClass>
 TNode* atFirst(const SourceText& text, TNode** args, int32_t count, TUserData data)
 {
@@ -98,11 +107,14 @@ bool TInRListNode::GetBool()
     return false;
 }
 
-TNode* AndNode(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atRight<TAndNode>(text, args, count, data); }
-TNode* OrNode(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atRight<TOrNode>(text, args, count, data); }
-TNode* XorNode(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atRight<TXorNode>(text, args, count, data); }
+TNode* AndNode(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return logicAtRight<TAndNode>(text, args, count, data); }
+TNode* OrNode(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return logicAtRight<TOrNode>(text, args, count, data); }
+TNode* XorNode(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return logicAtRight<TXorNode>(text, args, count, data); }
 TNode* CompNode(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atRight<TCompNode>(text, args, count, data); }
-TNode* NotNode(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TNotNode>(text, args, count, data); }
+TNode* NotNode(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data)
+{
+    return count == 1 && dynamic_cast<TBooleanNode*>(args[0]) ? atFirst<TNotNode>(text, args, count, data) : nullptr;
+}
 TNode* IntervalNode(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TIntervalNode>(text, args, count, data); }
 TNode* InList(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TInRListNode>(text, args, count, data); }
 

@@ -1,4 +1,5 @@
-// A statement list: its statements run in order.
+// A statement list: its statements run in order, and between them the application processes its pending
+// window messages, so that a stop or quit that arrives meanwhile ends the list.
 #pragma once
 
 #include "QNodes.h"
@@ -10,6 +11,9 @@ class TSequenceNode : public TCommandNode {
 public:
     using TCommandNode::TCommandNode;
     void Execute() override;
+
+private:
+    static void afterStatement();
 };
 
 TNode* SequenceNode(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);

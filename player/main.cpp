@@ -1,8 +1,15 @@
 // qarvenr: the player.
+#include "AppWindows.h"
+#include "BusyState.h"
+#include "EventPump.h"
 #include "FilePaths.h"
 #include "FloatPolicy.h"
 #include "ModalService.h"
+#include "OpenForms.h"
 #include "QArg_Module.h"
+#include "QUBack.h"
+#include "QU_player.h"
+#include "QtEventPump.h"
 #include "QtModalService.h"
 #include "RegisterActions.h"
 #include "Startup.h"
@@ -18,7 +25,28 @@ int main(int argc, char* argv[])
     qarven::InitModules();
 
     const std::string argument1 = argc > 1 ? argv[1] : "";
-    const bool started = qarven::StartupRegistration(argument1, qarven::GetProgramFolder(), qarven::RegisterAllActions);
+    if (!qarven::StartupRegistration(argument1, qarven::GetProgramFolder(), qarven::RegisterAllActions)) {
+        qarven::FreeModules();
+        return 1;
+    }
+
+    qarven::PlayerBusy busy;
+    qarven::SetBusyState(&busy);
+    qarven::QtEventPump pump;
+    qarven::SetEventPump(&pump);
+    qarven::PlayerWindows windows;
+    qarven::SetAppWindows(&windows);
+
+    int result;
+    {
+        qarven::TQ_player player(argument1);
+        qarven::Back();  // the hidden service object, made after the windows
+        player.show();
+        result = app.exec();
+    }
+    qarven::SetAppWindows(nullptr);
+    qarven::SetEventPump(nullptr);
+    qarven::SetBusyState(nullptr);
     qarven::FreeModules();
-    return started ? 0 : 1;
+    return result;
 }

@@ -18,9 +18,13 @@ public:
         messages.push_back(text);
         captions.push_back(caption);
     }
+    void ShowExpected(const ExpectedWindowContent& content) override { expected.push_back(content); }
+    void ShowFError(const ErrorWindowContent& content) override { errors.push_back(content); }
 
     std::vector<std::string> messages;
     std::vector<std::string> captions;
+    std::vector<ExpectedWindowContent> expected;
+    std::vector<ErrorWindowContent> errors;
 
 private:
     ModalService* previous_;

@@ -91,3 +91,13 @@ TEST(GrammarCompiler, ChecksTheSixteenBitLimits)
     ASSERT_FALSE(result.ok());
     EXPECT_NE(result.faults[0].message.find("longer than the syntax file allows"), std::string::npos);
 }
+
+TEST(GrammarCompiler, AlternatingResultsInALoopKeepTheCheckBounded)
+{
+    // Each pass leaves two results of different producers: the yield check must still end, and quickly.
+    const auto result = CompileGrammar({{"t.grm", R"(QMainSyntax = n:CheckNumber { "," a:CheckName b:CheckNumber } Node(n, a, b) ;)"}});
+    EXPECT_TRUE(result.ok());
+    const auto many = CompileGrammar({{"t.grm", R"(QMainSyntax = n:CheckNumber { "," a:CheckName b:CheckNumber } ;)"}});
+    ASSERT_FALSE(many.ok());
+    EXPECT_NE(many.faults[0].message.find("more than one node"), std::string::npos);
+}

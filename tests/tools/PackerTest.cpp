@@ -110,3 +110,9 @@ TEST_F(PackerTest, TheCommandListsInUtf8AndRefusesWhatItCannotRead)
 }
 
 }  // namespace
+
+TEST(Packer, LoneLineFeedsBecomeCrLf)
+{
+    EXPECT_EQ(packer::WithCrLf("a\nb\r\nc\n"), "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(packer::WithCrLf("\n"), "\r\n");
+}

@@ -275,10 +275,16 @@ public:
 private:
     using Stack = std::vector<std::pair<int, bool>>;
 
+    // Stacks deeper than this fold their top into one entry marked "many": a loop that leaves results of
+    // several producers in turn would otherwise make the number of states grow without end.
+    static constexpr size_t MaxDepth = 8;
+
     static Stack push(Stack s, int producer, bool many)
     {
         if (!s.empty() && s.back().first == producer)
             s.back().second = true;
+        else if (s.size() >= MaxDepth)
+            s.back() = {producer, true};
         else
             s.push_back({producer, many});
         return s;

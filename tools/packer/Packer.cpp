@@ -17,6 +17,18 @@ std::string ApplicationFileBytes(const std::string& body, const PackOptions& opt
     return bytes + (options.compress ? CompressString(body) : body);
 }
 
+std::string WithCrLf(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
 bool DeclareModules(const std::string& text)
 {
     CurrentModule = MainModule;

@@ -14,6 +14,10 @@ struct PackOptions {
 // An application file around the body.
 std::string ApplicationFileBytes(const std::string& body, const PackOptions& options);
 
+// Source texts keep the line ends of the system the applications come from, CR LF ("//" comments end only
+// there): a lone LF becomes CR LF.
+std::string WithCrLf(const std::string& text);
+
 // Declares the text in "main", as the player's start-up would with the syntax file loaded: false, with the
 // error pending, when a declaration fails.
 bool DeclareModules(const std::string& text);

@@ -32,7 +32,8 @@ int pack(const std::string& source, const std::string& output, const qarven::pac
     if (!qarven::StartupRegistration(source, syntaxFolder, qarven::RegisterAllActions))
         return 1;
     const std::string bytes = qarven::ReadFileToString(qarven::Utf8ToCp1251(source));
-    if (!qarven::packer::DeclareModules(sourceInCp1251 ? bytes : qarven::Utf8ToCp1251(bytes))) {
+    const std::string text = qarven::packer::WithCrLf(sourceInCp1251 ? bytes : qarven::Utf8ToCp1251(bytes));
+    if (!qarven::packer::DeclareModules(text)) {
         qarven::ShowError(qarven::ErrorState().errorCode);
         return 1;
     }

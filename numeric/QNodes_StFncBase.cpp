@@ -1,0 +1,10 @@
+#include "QNodes_StFncBase.h"
+
+namespace qarven {
+
+void RaiseFunctionUndefined(const TNode& node)
+{
+    RaiseError(*node.Text, node.Pos, MathCode::FunctionUndefined);
+}
+
+}  // namespace qarven

@@ -1,0 +1,267 @@
+#include "Cp1251.h"
+#include "Errors.h"
+#include "EventPump.h"
+#include "FrontDoor.h"
+#include "NameRegistry.h"
+#include "Packer.h"
+#include "QArg_Module.h"
+#include "QArg_Values.h"
+#include "QUBack.h"
+#include "QU_player.h"
+#include "QtEventPump.h"
+#include "RecordingModal.h"
+#include "RegisterActions.h"
+#include "SyntaxGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+#include <filesystem>
+
+using namespace qarven;
+
+namespace {
+
+// What the run loop did to the player's window.
+struct FakeShell : PlayerShell {
+    FakeShell() : previous(SetShell(this)) {}
+    ~FakeShell() override { SetShell(previous); }
+    void ShowPlayer() override { calls += "show "; }
+    void HidePlayer() override { calls += "hide "; }
+    void ClosePlayer() override { calls += "close "; }
+    void SetFileMenuEnabled(bool enabled) override { fileMenu = enabled; }
+    void SetBusyCursor(bool) override {}
+    void ClearCaption() override {}
+    std::string calls;
+    bool fileMenu = true;
+    PlayerShell* previous;
+};
+
+class Player : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        InitModules();
+        ClearRegistry();
+        RegisterGrammarObjects();
+        RegisterAllActions();
+        loaded() = LoadSyntaxFile(std::string(QARVEN_BIN_DIR) + "/Qarven.syn") == 1;
+        ClearRegistry();
+    }
+    static void TearDownTestSuite()
+    {
+        UnloadSyntax();
+        FreeModules();
+    }
+    static bool& loaded()
+    {
+        static bool value = false;
+        return value;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(loaded()) << "the shipped syntax file does not load";
+        folder_ = std::filesystem::temp_directory_path() / ("qarven-player-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        previousPump_ = SetEventPump(&pump_);
+        ClearModules();
+        ClearError();
+    }
+    void TearDown() override
+    {
+        SetEventPump(previousPump_);
+        ClearModules();
+        std::filesystem::current_path(std::filesystem::temp_directory_path());
+        std::filesystem::remove_all(folder_);
+    }
+
+    // Packs an application from declarations into the test's folder.
+    std::string pack(const std::string& name, const std::string& declarations)
+    {
+        ClearModules();
+        EXPECT_TRUE(packer::DeclareModules(declarations)) << declarations << " (code " << ErrorState().errorCode << ")";
+        const std::string file = (folder_ / name).string();
+        packer::PackModules(file, {});
+        ClearModules();
+        return file;
+    }
+
+    std::filesystem::path folder_;
+    QtEventPump pump_;
+    EventPump* previousPump_ = nullptr;
+};
+
+const std::string trivial = "real x = 0; command onProgramStart do x := 1 _command";
+
+}  // namespace
+
+TEST_F(Player, RunsAnApplicationAndShowsThePlayerAgain)
+{
+    const std::string app = pack("run.qvx", "real x = 0; command onProgramStart do x := 1 _command");
+    FakeShell shell;
+    test::RecordingModal modal;
+    RunApplicationFile(app);
+    EXPECT_EQ(shell.calls, "hide show ");
+    EXPECT_TRUE(modal.errors.empty());
+    EXPECT_EQ(MainModule->Members.Count, 0);  // unloaded after the run
+    EXPECT_EQ(std::filesystem::current_path(), folder_);
+    EXPECT_EQ(BusyCount(), 0);
+}
+
+TEST_F(Player, AnErrorInOnProgramStartIsShownInTheErrorWindow)
+{
+    const std::string app = pack("error.qvx", "real x = 0; command onProgramStart do x := 1/0 _command");
+    FakeShell shell;
+    test::RecordingModal modal;
+    RunApplicationFile(app);
+    ASSERT_EQ(modal.errors.size(), 1u);
+    EXPECT_EQ(modal.errors[0].caption, "Error");
+    EXPECT_EQ(modal.errors[0].message, "Dividing by zero");
+    EXPECT_EQ(shell.calls, "hide show ");
+}
+
+TEST_F(Player, AFileWithoutOnProgramStartIsRefusedAndThePlayerShown)
+{
+    const std::string app = pack("nostart.qvx", "real x = 0");
+    FakeShell shell;
+    test::RecordingModal modal;
+    RunApplicationFile(app);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0], Utf8ToCp1251("Файл неправильного формата: отсутствует команда \"onProgramStart\" "));
+    EXPECT_EQ(shell.calls, "show ");
+}
+
+TEST_F(Player, AFileThatCannotBeReadShowsThePlayerAndPassesTheError)
+{
+    FakeShell shell;
+    EXPECT_THROW(RunApplicationFile((folder_ / "missing.qvx").string()), std::exception);
+    EXPECT_EQ(shell.calls, "show ");
+}
+
+TEST_F(Player, AStopEndsALongLoop)
+{
+    struct Case {
+        const char* onBreak;
+        const char* message;
+        const char* caption;
+    } cases[] = {
+        {"", "Calculations terminated", ""},
+        {"; real m = 0; command onBreak do m := 1/0 _command", "Dividing by zero", "Error"},
+    };
+    for (const Case& c : cases) {
+        const std::string app =
+            pack("loop.qvx", std::string("real n = 0; command onProgramStart do while 1 = 1 do n := n + 1 _while _command") +
+                                 c.onBreak);
+        FakeShell shell;
+        test::RecordingModal modal;
+        QTimer::singleShot(50, [] { SetError("", 1, Code::Stop); });
+        RunApplicationFile(app);
+        ASSERT_EQ(modal.errors.size(), 1u) << c.onBreak;
+        EXPECT_EQ(modal.errors[0].message, c.message);
+        EXPECT_EQ(modal.errors[0].caption, c.caption);
+        EXPECT_EQ(shell.calls, "hide show ");
+    }
+}
+
+TEST_F(Player, TheTimeOutRunsOnTimeOutOnce)
+{
+    EXPECT_FALSE(Back().TimeOutArmed());  // nothing fires at start-up
+    ASSERT_TRUE(packer::DeclareModules("real t = 0; command onTimeOut do t := t + 5 _command"));
+    Back().SetTimeOut(0.01L);
+    QElapsedTimer clock;
+    clock.start();
+    while (Back().TimeOutArmed() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    auto* t = static_cast<Varr*>(FindObject(MainModule->Members, "t"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Value, 5);
+}
+
+TEST_F(Player, TheCalculatorLineEvaluates)
+{
+    test::RecordingModal modal;
+    TQ_player player("");
+    player.ComboBox2->setCurrentText("1+2*3");
+    player.Calculate();
+    EXPECT_EQ(player.Edit1->text(), " 7");
+    EXPECT_EQ(player.ComboBox2->currentText(), "");
+    EXPECT_EQ(player.ComboBox2->itemText(0), "1+2*3");
+    player.ComboBox2->setCurrentText("2+1/0");
+    player.Calculate();
+    ASSERT_EQ(modal.errors.size(), 1u);
+    EXPECT_EQ(modal.errors[0].message, "Dividing by zero");
+    EXPECT_EQ(player.ComboBox2->currentText(), "2+1/0");
+    EXPECT_EQ(player.ComboBox2->lineEdit()->cursorPosition(), 4);  // before the error's place
+}
+
+TEST_F(Player, RecentFilesKeepTheFiveNewest)
+{
+    test::RecordingModal modal;
+    TQ_player player("");
+    std::vector<std::string> files;
+    for (int i = 1; i <= 6; ++i)
+        files.push_back(pack("app" + std::to_string(i) + ".qvx", trivial));
+    for (const std::string& file : files)
+        player.AddRecentFile(file);
+    EXPECT_EQ(player.RecentFiles(), (std::vector<std::string>{files[5], files[4], files[3], files[2], files[1]}));
+    player.AddRecentFile(files[3]);
+    EXPECT_EQ(player.RecentFiles(), (std::vector<std::string>{files[3], files[5], files[4], files[2], files[1]}));
+    // Open, WWW, separator, the five files, their separator, Exit.
+    const QList<QAction*> items = player.File1->actions();
+    ASSERT_EQ(items.size(), 10);
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_TRUE(items[8]->isSeparator());
+    EXPECT_EQ(items[9], player.Close1);
+}
+
+TEST_F(Player, DroppedFilesRunOrGoToTheBrowser)
+{
+    test::RecordingModal modal;
+    TQ_player player("");
+    const std::string app = pack("dropped.QVX", trivial);
+    player.DropFile(app);
+    EXPECT_EQ(player.RecentFiles(), std::vector<std::string>{app});
+    player.DropFile((folder_ / "notes.txt").string());
+    EXPECT_EQ(player.ComboBox3->itemText(0).toStdString(), (folder_ / "notes.txt").string());
+    EXPECT_EQ(player.RecentFiles().size(), 1u);
+}
+
+TEST_F(Player, TheFirstIdleCallOpensTheArgument)
+{
+    test::RecordingModal modal;
+    const std::string app = pack("START.QvX", trivial);
+    {
+        TQ_player player(app);
+        FakeShell shell;  // records what the run does to the window
+        player.Idle();
+        EXPECT_EQ(shell.calls, "hide show ");
+    }
+    TQ_player page((folder_ / "index.html").string());
+    page.Idle();
+    EXPECT_EQ(page.ComboBox3->currentText().toStdString(), (folder_ / "index.html").string());
+}
+
+TEST_F(Player, AMessageBoxShowsItsText)
+{
+    const std::string app = pack("hello.qvx", "string who = 'world'; command onProgramStart do message('Hello, ' + who) _command");
+    FakeShell shell;
+    test::RecordingModal modal;
+    RunApplicationFile(app);
+    EXPECT_EQ(modal.messages, std::vector<std::string>{"Hello, world"});
+}
+
+TEST_F(Player, TheExampleApplicationRuns)
+{
+    FakeShell shell;
+    test::RecordingModal modal;
+    RunApplicationFile(std::string(QARVEN_BIN_DIR) + "/examples/demo.qvx");
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].rfind("On the grid", 0), 0u) << modal.messages[0];
+    EXPECT_TRUE(modal.errors.empty());
+}
