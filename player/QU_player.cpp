@@ -12,6 +12,7 @@
 #include "QarvenGraph.h"
 #include "ShowError.h"
 #include "TextUtils.h"
+#include "UrlClassify.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -122,6 +123,12 @@ TQ_player::TQ_player(std::string argument1) : argument1_(std::move(argument1))
     top->addWidget(Button1);
     layout->addLayout(top);
     QarvenGraph1 = new TQarvenGraph(central);
+    QarvenGraph1->SetColor(0xFFFFFF);
+    QarvenGraph1->SetAxesColor(0x000000);
+    QarvenGraph1->SetPenColor(0x008000);
+    QarvenGraph1->SetBrushColor(0x00FFFF);
+    for (int32_t axis = 1; axis <= 3; ++axis)
+        QarvenGraph1->SetTitle(axis, std::string(1, static_cast<char>('X' + axis - 1)));
     layout->addWidget(QarvenGraph1, 1);
     auto* bottom = new QHBoxLayout;
     ComboBox2 = new QComboBox(central);
@@ -148,16 +155,17 @@ TQ_player::~TQ_player()
         SetShell(nullptr);
 }
 
-void TQ_player::changeEvent(QEvent* event)
+void TQ_player::showEvent(QShowEvent* event)
 {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && firstActivation_) {
-        firstActivation_ = false;
-        setWindowTitle(QString::fromUtf8("Проигрыватель QARVEN "));
-        CurrentGraph = QarvenGraph1;  // the pane that plot statements draw into
-        // The start-up file opens once the window is up and the event loop idles.
-        QTimer::singleShot(0, this, [this] { guarded([this] { Idle(); }); });
-    }
+    QMainWindow::showEvent(event);
+    if (!firstShow_)
+        return;
+    // The first showing stands for the first activation: without a window manager a window is never active.
+    firstShow_ = false;
+    setWindowTitle(QString::fromUtf8("Проигрыватель QARVEN "));
+    CurrentGraph = QarvenGraph1;  // the pane that plot statements draw into
+    // The start-up file opens once the window is up and the event loop idles.
+    QTimer::singleShot(0, this, [this] { guarded([this] { Idle(); }); });
 }
 
 void TQ_player::Idle()
@@ -189,9 +197,44 @@ void TQ_player::OpenFileOrUrl(const std::string& name)
 
 void TQ_player::NavigateTo(const std::string& name)
 {
-    // Pages and other documents are shown by the browser pane, which the player does not have yet.
+    const QString previous = ComboBox3->currentText();
+    std::string place;
+    std::string failure;
+    int code;
+    try {
+        code = ClassifyUrl(name, place);
+    } catch (const EURLTypeAnalyzeException& e) {
+        failure = e.what();
+        code = -1;
+    }
+    if (code < 0) {
+        // Nothing was run: the address box and the pane stay as they were.
+        Modal().MessageBox("Can't open " + name + ": " + failure, "QARVEN");
+        return;
+    }
+    const bool application = code == LocalCarryingPage || code == LocalApplication || code == RemoteCarryingPage ||
+                             code == RemoteApplication;
+    if (!application) {
+        // Pages and other documents are shown by the browser pane, which the player does not have yet.
+        if (code != ResourceUrl)
+            AddToHistory(*ComboBox3, widgetText(name));
+        Modal().MessageBox("The browser pane is not available: " + name, "QARVEN");
+        return;
+    }
+    if (code == LocalCarryingPage)
+        ApplicationFolder() = NativePath(SplitFileName(name).folder);
+    const bool temporary = code != LocalApplication;
+    struct RemoveTemporary {
+        std::string file;
+        ~RemoveTemporary()
+        {
+            if (!file.empty())
+                std::filesystem::remove(NativePath(file));
+        }
+    } cleanup{temporary ? place : std::string()};
     AddToHistory(*ComboBox3, widgetText(name));
-    Modal().MessageBox("The browser pane is not available: " + name, "QARVEN");
+    AddToHistory(*ComboBox3, previous);
+    RunApplicationFile(place);
 }
 
 void TQ_player::navigateAddressBox() { NavigateTo(languageText(ComboBox3->currentText())); }

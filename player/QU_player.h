@@ -60,7 +60,7 @@ public:
     void ClearCaption() override;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -75,7 +75,7 @@ private:
     void guarded(F&& work);
 
     std::string argument1_;
-    bool firstActivation_ = true;
+    bool firstShow_ = true;
     QAction* recentSeparator_ = nullptr;
     std::vector<QAction*> recent_;  // newest first
 };

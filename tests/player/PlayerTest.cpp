@@ -12,6 +12,8 @@
 #include "RecordingModal.h"
 #include "RegisterActions.h"
 #include "SyntaxGraph.h"
+#include "UrlClassify.h"
+#include "Utils_WWW.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,8 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace qarven;
 
@@ -264,4 +268,23 @@ TEST_F(Player, TheExampleApplicationRuns)
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].rfind("On the grid", 0), 0u) << modal.messages[0];
     EXPECT_TRUE(modal.errors.empty());
+}
+
+TEST_F(Player, ALocalPageThatCarriesAnApplicationRunsIt)
+{
+    const std::string app = pack("carried.qvx", "string who = 'page'; command onProgramStart do message('from the ' + who) _command");
+    std::ifstream in(app, std::ios::binary);
+    const std::string payload{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string page = (folder_ / "page.html").string();
+    std::ofstream(page, std::ios::binary) << "<html><head>" << CarrierOpening() << payload << EnglishCarrierClosing();
+    const auto temporaryFiles = [] {
+        return std::distance(std::filesystem::directory_iterator(DownloadTempFolder()), std::filesystem::directory_iterator());
+    };
+    const auto before = temporaryFiles();
+    test::RecordingModal modal;
+    TQ_player player("");
+    player.NavigateTo(page);
+    EXPECT_EQ(modal.messages, std::vector<std::string>{"from the page"});
+    EXPECT_TRUE(std::filesystem::exists(page));
+    EXPECT_EQ(temporaryFiles(), before);  // the application cut out of the page is gone after the run
 }
