@@ -1,4 +1,5 @@
 #include "Cp1251.h"
+#include "LanguageFixture.h"
 #include "Errors.h"
 #include "EventPump.h"
 #include "FrontDoor.h"
@@ -47,35 +48,14 @@ struct FakeShell : PlayerShell {
     PlayerShell* previous;
 };
 
-class Player : public ::testing::Test {
+class Player : public test::Language {
 protected:
-    static void SetUpTestSuite()
-    {
-        InitModules();
-        ClearRegistry();
-        RegisterGrammarObjects();
-        RegisterAllActions();
-        loaded() = LoadSyntaxFile(std::string(QARVEN_BIN_DIR) + "/Qarven.syn") == 1;
-        ClearRegistry();
-    }
-    static void TearDownTestSuite()
-    {
-        UnloadSyntax();
-        FreeModules();
-    }
-    static bool& loaded()
-    {
-        static bool value = false;
-        return value;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(loaded()) << "the shipped syntax file does not load";
+        Language::SetUp();
         folder_ = std::filesystem::temp_directory_path() / ("qarven-player-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
         previousPump_ = SetEventPump(&pump_);
-        ClearModules();
-        ClearError();
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 #include "FrontDoor.h"
 #include "GrammarEngine.h"
 #include "NameRegistry.h"
+#include "NumberText.h"
 #include "QArg_Module.h"
 #include "QArg_Values.h"
 #include "RegisterActions.h"
@@ -51,12 +52,13 @@ protected:
         v->Value = value;
         return v;
     }
-    static Strn* string(const std::string& name, const std::string& value)
+    static Strn* string(const std::string& name, const std::string& value = "")
     {
         auto* s = CreateObject<Strn>(&MainModule->Members, name);
         s->Value = value;
         return s;
     }
+    static Tabl* table(const std::string& name) { return CreateObject<Tabl>(&MainModule->Members, name); }
     static int32_t code() { return ErrorPending() ? ErrorState().errorCode : 0; }
     static int32_t where() { return ErrorState().errorPos; }
 };
