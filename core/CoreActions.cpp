@@ -10,12 +10,14 @@
 #include "QNodes_Decl.h"
 #include "QNodes_Element.h"
 #include "QNodes_Enum.h"
+#include "QNodes_Export.h"
 #include "QNodes_Logic.h"
 #include "QNodes_Module.h"
 #include "QNodes_Scanner.h"
 #include "QNodes_Sequence.h"
 #include "QNodes_Statements.h"
 #include "QNodes_Strings.h"
+#include "QSubPr.h"
 #include "RunResets.h"
 
 namespace qarven {
@@ -117,6 +119,24 @@ void RegisterCoreActions()
     REGISTER(FCmd);
     REGISTER(Command);
     REGISTER(ReturnCmd);
+    // subprograms and export lists
+    REGISTER(SubpSignat);
+    REGISTER(FCSubProgram);
+    REGISTER(SubpLocal);
+    REGISTER(ImportSubp);
+    REGISTER(SubpElement);
+    REGISTER(RSubpElem);
+    REGISTER(SSubpElem);
+    REGISTER(Subroutine);
+    REGISTER(RFncSubroutine);
+    REGISTER(SFncSubroutine);
+    REGISTER(BlFncSubroutine);
+    REGISTER(BoolSubpElem);
+    REGISTER(FuncSignat);
+    REGISTER(FSubp);
+    REGISTER(FCProcType);
+    REGISTER(ProceduralType);
+    REGISTER(FCExport);
     // enumerations and booleans
     REGISTER(FCEnum);
     REGISTER(FCEnumVar);

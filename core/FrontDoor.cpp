@@ -4,6 +4,7 @@
 #include "GrammarEngine.h"
 #include "QArg_Module.h"
 #include "QCommands.h"
+#include "QSubPr.h"
 #include "ShowError.h"
 
 #include <memory>
@@ -59,6 +60,8 @@ TNode* ParseWith(const std::string& text, int32_t& pos, TMetaNode* grammarObject
     }
     if (!result)
         RecordFailedParse(text);
+    if (!result || ErrorPending())
+        ForgetSubprogBeingCompiled();  // a failed declaration leaves no half-made subprogram behind
     return result;
 }
 

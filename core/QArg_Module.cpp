@@ -4,6 +4,8 @@
 #include "QCommands.h"
 #include "QEnuType.h"
 #include "QInOut_Bytes.h"
+#include "QNodes_Export.h"
+#include "QSubPr.h"
 
 namespace qarven {
 
@@ -68,6 +70,8 @@ void InitModules()
     RegisterValueRecords();
     RegisterCommandRecord();
     RegisterEnumerationRecords();
+    RegisterSubprogramRecord();
+    RegisterExportRecord();
     ModuleList = new TQarvList("modules");
     MainModule = CreateObject<Modl>(ModuleList, "main");
     ModuleList->Owner = MainModule;

@@ -157,31 +157,40 @@ void RegisterCommandRecord()
     RegisterObjectRecord('o', []() -> TQarvObj* { return new Cmd; });
 }
 
-void Cmd::Compile()
+void CompileStoredText(const std::string& text, Modl* module, uint8_t& compiling)
 {
-    TModuleScope module(moduleOf(*this));
+    TModuleScope scope(module);
     struct Flag {
         uint8_t& compiling;
         ~Flag() { compiling = 0; }
-    } flag{Compiling};
-    Compiling = 1;
-    // The declaration stores its own text as the new source; a failure must leave the old one.
-    const std::string source = Source;
+    } flag{compiling};
+    compiling = 1;
     int32_t pos = 1;
-    std::unique_ptr<TNode> tree(ParseWith(source, pos, QDeclare));
+    std::unique_ptr<TNode> tree(ParseWith(text, pos, QDeclare));
     tree.reset();
-    const bool textLeft = pos <= static_cast<int32_t>(source.size());
-    if (!ErrorPending() && !textLeft && Body)
-        return;
-    // A failed compilation leaves no body, so that the next call compiles again.
-    Body.reset();
-    Source = source;
     if (ErrorPending())
         throw EQarvenError();
-    if (textLeft)
-        RaiseError(source, pos, 2);
+    if (pos <= static_cast<int32_t>(text.size()))
+        RaiseError(text, pos, 2);
+}
+
+void Cmd::Compile()
+{
+    // The declaration stores its own text as the new source; a failure must leave the old one.
+    const std::string source = Source;
+    try {
+        CompileStoredText(source, moduleOf(*this), Compiling);
+    } catch (...) {
+        // A failed compilation leaves no body, so that the next call compiles again.
+        Body.reset();
+        Source = source;
+        throw;
+    }
     // A source that declares some other name, or nothing, leaves no body to run.
-    RaiseError(source, 1, 3);
+    if (!Body) {
+        Source = source;
+        RaiseError(source, 1, 3);
+    }
 }
 
 void TCmdNode::Execute()

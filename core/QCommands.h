@@ -56,6 +56,11 @@ void RegisterCommandRecord();
 // Leading blanks go; outside string literals every run of blanks, line breaks and comments becomes one blank.
 void NormalizeSource(std::string& text);
 
+// Parses the stored declaration text of an object (a command, a subprogram, ...) in module with the object's
+// Compiling flag on, so that the declaration stores into the object itself. Raises what the parse left
+// pending, and error 2 at text that the declaration did not take.
+void CompileStoredText(const std::string& text, Modl* module, uint8_t& compiling);
+
 #define QARVEN_ACTION(name) TNode* name(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 QARVEN_ACTION(FCCmd)
 QARVEN_ACTION(FCmd)

@@ -253,10 +253,4 @@ void SaveModuleFile(const std::string& file, const std::vector<TQarvObj*>& selec
     SaveStringToFile(file, ModuleFileBody(selection));
 }
 
-void ApplyExportList(Modl& module)
-{
-    for (TMember* member = module.Members.Head; member; member = member->Next)
-        static_cast<TQarvObj*>(member)->Exported = 1;
-}
-
 }  // namespace qarven

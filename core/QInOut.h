@@ -85,8 +85,8 @@ std::string ModuleFileBody(const std::vector<TQarvObj*>& selection);
 // file" (156) or "Error writing file" (157) when that fails.
 void SaveModuleFile(const std::string& file, const std::vector<TQarvObj*>& selection);
 
-// Run for each module that a file has been merged into: the module's export list marks the members it names.
-// A module without an export list, the only kind so far, exports every member.
+// Run for each module that a file has been merged into: the module's export list marks the members it names
+// (a missing name leaves error 8 pending); a module without one exports every member.
 void ApplyExportList(Modl& module);
 
 }  // namespace qarven

@@ -3,6 +3,8 @@
 #include "QArg_Module.h"
 #include "QArg_Values.h"
 #include "QEnuType.h"
+#include "QNodes_Export.h"
+#include "QSubPr.h"
 
 #include <typeinfo>
 
@@ -14,9 +16,14 @@ namespace {
 TQarvObj* exportedMember(Modl& module, const std::string& name)
 {
     TQarvObj* member = FindObject(module.Members, name);
-    if (member && !member->Exported)
+    if (!member)
+        return nullptr;
+    Exprt* list = ExportListOf(module);
+    if (!list) {
         member->Exported = 1;  // without an export list every member may be reached
-    return member;
+        return member;
+    }
+    return IsExported(list, *member) ? member : nullptr;
 }
 
 TNode* elementNode(const SourceText& text, TNode** args, int32_t count, TQarvObj* target)
@@ -93,13 +100,28 @@ TNode* Svariable(const SourceText& text, int32_t& pos, TNode** args, int32_t cou
     return count > 0 && exactly<Strn>(args[0]) ? new TSLeftVar(text, pos, args, 1, data) : nullptr;
 }
 
-TNode* Rarray(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return arrayOfKind(args, count, Arrr::RealKind); }
-TNode* Sarray(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return arrayOfKind(args, count, Arrr::StringKind); }
+// Arrays and tables are also reached through the by-reference parameters of the running subprogram.
+TNode* Rarray(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData)
+{
+    if (TNode* node = arrayOfKind(args, count, Arrr::RealKind))
+        return node;
+    return count > 0 ? ObjectParameter(text, args[0], ParamCode::RealArrayRef) : nullptr;
+}
+
+TNode* Sarray(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData)
+{
+    if (TNode* node = arrayOfKind(args, count, Arrr::StringKind))
+        return node;
+    return count > 0 ? ObjectParameter(text, args[0], ParamCode::StringArrayRef) : nullptr;
+}
+
 TNode* Carray(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return arrayOfKind(args, count, Arrr::ComplexKind); }
 
-TNode* Table(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData)
+TNode* Table(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData)
 {
-    return count > 0 && exactly<Tabl>(args[0]) ? args[0] : nullptr;
+    if (count > 0 && exactly<Tabl>(args[0]))
+        return args[0];
+    return count > 0 ? ObjectParameter(text, args[0], ParamCode::TableRef) : nullptr;
 }
 
 }  // namespace qarven

@@ -3,6 +3,8 @@
 #include "StatementsFixture.h"
 
 #include "QCommands.h"
+#include "QNodes_Export.h"
+#include "QSubPr.h"
 
 #include <memory>
 
@@ -49,6 +51,36 @@ TEST_F(Statements, TheStoredSourceOfACommandParsesAgain)
     EXPECT_EQ(run("onProgramStart"), 0);
     EXPECT_EQ(value("x"), 2);
     EXPECT_TRUE(command->Body);
+}
+
+TEST_F(Statements, TheStoredDeclarationsOfSubprogramsTypesAndExportListsParseAgain)
+{
+    ASSERT_EQ(declare("real r = 0; module m; with m do real a = 1;"
+                      "type op = function(real x; var string s): real;"
+                      "procedure p(real x; var real y) import a; real t = x; do y := t + a _procedure;"
+                      "function f(string s): string do result := s _function;"
+                      "export a, p _with"),
+              0);
+    Modl* m = FindModule("m");
+    for (const char* name : {"op", "p", "f", "?"}) {
+        const std::string source = FindObject(m->Members, name)->GetText();
+        SCOPED_TRACE(source);
+        EXPECT_TRUE(source.rfind("type ", 0) == 0 || source.rfind("procedure ", 0) == 0 ||
+                    source.rfind("function ", 0) == 0 || source.rfind("Export\r\n", 0) == 0);
+        // Recompiled in its module, the text declares its own object again.
+        ClearError();
+        Modl* kept = EnterModule(m);
+        TQarvObj* object = FindObject(m->Members, name);
+        if (auto* subprogram = dynamic_cast<Subprog*>(object))
+            subprogram->Compile();
+        else if (auto* type = dynamic_cast<ProcType*>(object))
+            type->Compile();
+        else
+            static_cast<Exprt*>(object)->Compile();
+        LeaveModule(kept);
+        EXPECT_EQ(code(), 0);
+        EXPECT_EQ(FindObject(m->Members, name)->GetText(), source);
+    }
 }
 
 TEST_F(Statements, TheHelpTextRunsTheCommandWhenNoFormHasTheName)

@@ -8,6 +8,7 @@
 #include "QArg_Module.h"
 #include "QArg_Values.h"
 #include "QUBack.h"
+#include "QarvenGraph.h"
 #include "QU_player.h"
 #include "QtEventPump.h"
 #include "RecordingModal.h"
@@ -244,7 +245,11 @@ TEST_F(Player, TheExampleApplicationRuns)
 {
     FakeShell shell;
     test::RecordingModal modal;
+    TQarvenGraph pane;
+    CurrentGraph = &pane;
     RunApplicationFile(std::string(QARVEN_BIN_DIR) + "/examples/demo.qvx");
+    EXPECT_EQ(pane.GetObjectCount(), 1);  // its curve stays in the pane after the run
+    CurrentGraph = nullptr;
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].rfind("On the grid", 0), 0u) << modal.messages[0];
     EXPECT_TRUE(modal.errors.empty());
