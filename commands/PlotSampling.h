@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Node.h"
+#include "SavedReal.h"
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace qarven {
@@ -75,19 +75,6 @@ void Sweep(long double& variable, const TSweep& sweep, F&& atPoint)
         atPoint(value);
     });
 }
-
-// Keeps the bytes of a real and puts them back however the command ends.
-class TSavedReal {
-public:
-    explicit TSavedReal(long double& place) : place_(place) { std::memcpy(saved_, &place_, sizeof saved_); }
-    ~TSavedReal() { std::memcpy(&place_, saved_, sizeof saved_); }
-    TSavedReal(const TSavedReal&) = delete;
-    TSavedReal& operator=(const TSavedReal&) = delete;
-
-private:
-    long double& place_;
-    unsigned char saved_[sizeof(long double)];
-};
 
 // The points i1..i2 by j1..j2 of a block of nx columns (first index fastest), taken so that each argument
 // runs upward: reversed along an argument whose grid runs downward.

@@ -3,9 +3,9 @@
 #include "Errors.h"
 #include "FloatPolicy.h"
 #include "QArg_Values.h"
+#include "SavedReal.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace qarven {
@@ -39,19 +39,6 @@ Grid readGrid(TNode& node)
     return grid;
 }
 
-// Keeps a variable's bytes and puts them back however the command ends.
-class SavedReal {
-public:
-    explicit SavedReal(long double& place) : place_(place) { std::memcpy(saved_, &place_, sizeof saved_); }
-    ~SavedReal() { std::memcpy(&place_, saved_, sizeof saved_); }
-    SavedReal(const SavedReal&) = delete;
-    SavedReal& operator=(const SavedReal&) = delete;
-
-private:
-    long double& place_;
-    unsigned char saved_[sizeof(long double)];
-};
-
 // Sets the variable to each point of the grid in turn and calls atPoint: the steps accumulate, and the last
 // point is the grid's end exactly.
 template <class F>
@@ -83,10 +70,10 @@ void TTableCmd::Execute()
     std::vector<long double> values;
     values.reserve(static_cast<size_t>(xGrid.count) * static_cast<size_t>(twoArguments ? yGrid.count : 1));
     {
-        const SavedReal keptX(x);
+        const TSavedReal keptX(x);
         auto row = [&] { walkGrid(x, xGrid, [&] { values.push_back(expression.GetReal()); }); };
         if (twoArguments) {
-            const SavedReal keptY(*y);
+            const TSavedReal keptY(*y);
             walkGrid(*y, yGrid, row);
         } else {
             row();
