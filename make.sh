@@ -11,6 +11,7 @@ packages=(
   zlib1g-dev libffi-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 locales
+  imagemagick poppler-utils
 )
 
 install_missing() {
