@@ -3,6 +3,7 @@
 #include "NameRegistry.h"
 #include "QNodes_StCom.h"
 #include "QNodes_StCom_Plot.h"
+#include "QNodes_StCom_UI.h"
 
 namespace qarven {
 
@@ -23,6 +24,13 @@ void RegisterCommandActions()
     REGISTER(PlotCom7);
     REGISTER(PlotCom8);
     REGISTER(PlotCom9);
+    REGISTER(BeepCmd);
+    REGISTER(SleepCmd);
+    REGISTER(InputCmd);
+    REGISTER(ProtectCmd);
+    REGISTER(ProcessMsgCmd);
+    REGISTER(DefineCmd);
+    REGISTER(RenameCopyCmd);
 }
 
 #undef REGISTER

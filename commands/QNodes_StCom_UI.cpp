@@ -1,0 +1,192 @@
+#include "QNodes_StCom_UI.h"
+
+#include "Errors.h"
+#include "EventPump.h"
+#include "FloatPolicy.h"
+#include "FrontDoor.h"
+#include "QArg_Module.h"
+#include "QCommands.h"
+#include "QNodes_Decl.h"
+#include "QSubPr.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <thread>
+
+namespace qarven {
+
+namespace {
+
+// Sets the responsive flag for as long as it lives and restores the value it found, on every path.
+class TResponsiveScope {
+public:
+    explicit TResponsiveScope(bool on) : kept_(Responsive()) { Responsive() = on; }
+    TResponsiveScope(const TResponsiveScope&) = delete;
+    TResponsiveScope& operator=(const TResponsiveScope&) = delete;
+    ~TResponsiveScope() { Responsive() = kept_; }
+
+private:
+    bool kept_;
+};
+
+// The platform sleeps for a whole, non-negative number of milliseconds; NaN and negatives sleep not at all.
+int32_t SleepMilliseconds(long double value)
+{
+    constexpr int32_t longest = std::numeric_limits<int32_t>::max();
+    if (!(value > 0))
+        return 0;
+    if (value >= longest)
+        return longest;
+    return RoundToInt32(value);
+}
+
+// Where a name of a rename or copy lives: the list to look in and the name.
+struct TObjectPlace {
+    TQarvList* list;
+    std::string name;
+    int32_t pos;  // of the name's first part, for error 8
+};
+
+[[noreturn]] void RaiseUnknownName(const TNode& at, int32_t pos, const std::string& name)
+{
+    ErrorState().errorName = name;
+    RaiseError(*at.Text, pos, 8);
+}
+
+TObjectPlace ModulePlace(TNode* nameNode) { return {ModuleList, StringOf(nameNode), nameNode->Pos}; }
+
+// One name: a member of the current module; a module name and a name: a member of that module.
+TObjectPlace ObjectPlace(TNode* path)
+{
+    TNode* first = path->Child(0);
+    if (path->Count() == 1)
+        return {&CurrentModule->Members, StringOf(first), first->Pos};
+    const std::string moduleName = StringOf(first);
+    auto* module = dynamic_cast<Modl*>(FindObject(*ModuleList, moduleName));
+    if (!module)
+        RaiseUnknownName(*path, first->Pos, moduleName);
+    return {&module->Members, StringOf(path->Child(1)), first->Pos};
+}
+
+void ReplaceFirst(std::string& text, const std::string& what, const std::string& with)
+{
+    const auto at = text.find(what);
+    if (at != std::string::npos)
+        text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+void TBeepNode::Execute()
+{
+    RefuseInDefinition(*this);
+    QApplication::beep();
+}
+
+void TSleepCmd::Execute()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(SleepMilliseconds(Child(0)->GetReal())));
+}
+
+void TInputNode::Execute()
+{
+    if (Kind.value == 1 || Kind.value == 2)
+        StringOf(Child(0));
+    if (Kind.value == 1)
+        GetRealInRange(Child(1), 1, std::numeric_limits<int32_t>::max());
+    RaiseError("", 1, Code::InputPause);
+}
+
+void TProtectNode::Execute()
+{
+    TResponsiveScope silent(false);
+    Child(0)->Execute();
+}
+
+void TProcessMsgCmd::Execute()
+{
+    RefuseInDefinition(*this);
+    TResponsiveScope responsive(true);
+    ProcessMessagesGuarded();
+}
+
+void TDefineCmd::Execute()
+{
+    DeclareText(StringOf(Child(0)));
+    if (ErrorPending())
+        throw EQarvenError();
+}
+
+void TRenameCopyNode::Execute()
+{
+    const bool modules = Kind.value % 2 == 1;
+    const bool rename = Kind.value <= 2;
+    const TObjectPlace from = modules ? ModulePlace(Child(0)) : ObjectPlace(Child(0));
+    const TObjectPlace to = modules ? ModulePlace(Child(1)) : ObjectPlace(Child(1));
+
+    TQarvObj* source = FindObject(*from.list, from.name);
+    if (!source)
+        RaiseUnknownName(*this, from.pos, modules ? from.name + "::" : from.name);
+    TQarvObj* existing = FindObject(*to.list, to.name);
+    if (existing == source || existing == MainModule)
+        return;
+    if (existing)
+        existing->Delete();
+
+    TQarvObj* clone = source->Clone(to.list);
+    clone->Name = to.name;
+    if (auto* command = dynamic_cast<Cmd*>(clone))
+        ReplaceFirst(command->Source, from.name, to.name);
+    if (!rename || source == MainModule)
+        return;
+
+    // The object under its new name keeps the place of the old one.
+    const int place = from.list == to.list ? source->IndexInList() : clone->IndexInList();
+    source->Delete();
+    clone->Unlink();
+    to.list->InsertAt(clone, place);
+}
+
+TNode* BeepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TBeepNode(text, pos - 1, args, count, data);
+}
+
+TNode* SleepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TSleepCmd(text, pos - 1, args, count, data);
+}
+
+TNode* InputCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TInputNode(text, pos - 1, args, count, data);
+}
+
+TNode* ProtectCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TProtectNode(text, pos - 1, args, count, data);
+}
+
+TNode* ProcessMsgCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TProcessMsgCmd(text, pos - 1, args, count, data);
+}
+
+TNode* DefineCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    if (CurrentModule && dynamic_cast<Subprog*>(CurrentModule->Owner())) {
+        ErrorState().errorName = "\"define\"";
+        RaiseError(*text, pos - 1, 137);
+    }
+    return new TDefineCmd(text, pos - 1, args, count, data);
+}
+
+TNode* RenameCopyCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TRenameCopyNode(text, pos - 1, args, count, data);
+}
+
+}  // namespace qarven

@@ -1,0 +1,70 @@
+// Built-in statements that act on the run itself: beep, sleep, input pause, window messages, declarations at
+// run time, and renaming or copying run-time objects.
+#pragma once
+
+#include "QNodes.h"
+#include "SyntaxGraph.h"
+
+namespace qarven {
+
+// The system beep; refused while a variable definition is evaluated.
+class TBeepNode : public TCommandNode {
+public:
+    using TCommandNode::TCommandNode;
+    void Execute() override;
+};
+
+// Sleeps child 0 milliseconds, bounded to 0 .. 2147483647.
+class TSleepCmd : public TCommandNode {
+public:
+    using TCommandNode::TCommandNode;
+    void Execute() override;
+};
+
+// Evaluates the prompt (Kind 1 and 2) and the count (Kind 1), then ends the running command with the input
+// pause.
+class TInputNode : public TCommandNode {
+public:
+    using TCommandNode::TCommandNode;
+    void Execute() override;
+};
+
+// Runs its body (child 0) without letting window messages in between its statements.
+class TProtectNode : public TCommandNode {
+public:
+    using TCommandNode::TCommandNode;
+    void Execute() override;
+};
+
+// Lets the pending window messages in once, also inside a protected body.
+class TProcessMsgCmd : public TCommandNode {
+public:
+    using TCommandNode::TCommandNode;
+    void Execute() override;
+};
+
+// Declares the text of child 0 in the current module.
+class TDefineCmd : public TCommandNode {
+public:
+    using TCommandNode::TCommandNode;
+    void Execute() override;
+};
+
+// Child 0 the source, child 1 the target: module names (Kind 1 rename, 3 copy) or object paths of one name or
+// a module name and a name (Kind 2 rename, 4 copy).
+class TRenameCopyNode : public TCommandNode {
+public:
+    using TCommandNode::TCommandNode;
+    void Execute() override;
+};
+
+TNode* BeepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+TNode* SleepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+TNode* InputCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+TNode* ProtectCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+TNode* ProcessMsgCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+// Refused inside a subprogram (error 137), whose locals cannot take declarations.
+TNode* DefineCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+TNode* RenameCopyCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+
+}  // namespace qarven
