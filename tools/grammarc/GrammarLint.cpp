@@ -53,15 +53,21 @@ private:
 
     const Rule* rule(const Element& e) const { return e.kind == Element::Kind::Call ? grammar_.find(e.text) : nullptr; }
 
-    bool nullable(const Choice& c)
+    // Whole: the construct can match without consuming anything. Start: its first node can match that way, so
+    // that the walk commits to it whatever follows (an empty node stands in its alternative chain).
+    enum class Reach { Whole, Start };
+
+    bool canBeEmpty(const Choice& c, Reach reach)
     {
-        return std::any_of(c.begin(), c.end(), [&](const Sequence& s) { return nullable(s); });
+        return std::any_of(c.begin(), c.end(), [&](const Sequence& s) { return canBeEmpty(s, reach); });
     }
-    bool nullable(const Sequence& s)
+    bool canBeEmpty(const Sequence& s, Reach reach)
     {
-        return std::all_of(s.begin(), s.end(), [&](const Element& e) { return nullable(e); });
+        if (reach == Reach::Start)
+            return s.empty() || canBeEmpty(s.front(), reach);
+        return std::all_of(s.begin(), s.end(), [&](const Element& e) { return canBeEmpty(e, reach); });
     }
-    bool nullable(const Element& e)
+    bool canBeEmpty(const Element& e, Reach reach)
     {
         switch (e.kind) {
         case Element::Kind::Empty:
@@ -69,38 +75,21 @@ private:
         case Element::Kind::Repeat:
             return true;
         case Element::Kind::Group:
-            return nullable(e.body);
+            return canBeEmpty(e.body, reach);
         case Element::Kind::Terminal:
             return false;
         case Element::Kind::Call:
             break;
         }
         const Rule* r = rule(e);
-        return r && guarded(nullableMemo_, r, [&] { return nullable(r->body); });
+        auto& memo = reach == Reach::Whole ? nullableMemo_ : startsEmptyMemo_;
+        return r && guarded(memo, r, [&] { return canBeEmpty(r->body, reach); });
     }
 
-    bool startsEmpty(const Choice& c)
-    {
-        return std::any_of(c.begin(), c.end(), [&](const Sequence& s) { return startsEmpty(s); });
-    }
-    bool startsEmpty(const Sequence& s) { return s.empty() || startsEmpty(s.front()); }
-    bool startsEmpty(const Element& e)
-    {
-        switch (e.kind) {
-        case Element::Kind::Empty:
-        case Element::Kind::Optional:
-        case Element::Kind::Repeat:
-            return true;
-        case Element::Kind::Group:
-            return startsEmpty(e.body);
-        case Element::Kind::Terminal:
-            return false;
-        case Element::Kind::Call:
-            break;
-        }
-        const Rule* r = rule(e);
-        return r && guarded(startsEmptyMemo_, r, [&] { return startsEmpty(r->body); });
-    }
+    template <class T>
+    bool nullable(const T& construct) { return canBeEmpty(construct, Reach::Whole); }
+    template <class T>
+    bool startsEmpty(const T& construct) { return canBeEmpty(construct, Reach::Start); }
 
     // Memoised per rule; a rule met again while it is being looked at counts as false.
     template <class F>
