@@ -69,28 +69,33 @@ TNode* FCStr(const SourceText& text, int32_t& pos, TNode** args, int32_t count, 
     return holder(text, pos, args, count, data);
 }
 
-TNode* FCTab(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+namespace {
+
+// A table or array declaration: the object is made under its name, then the shape node fills it, while the
+// variable-definition flag is on.
+template <class ShapeNode, class Object>
+TNode* declareShaped(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
-    auto* shape = count >= 2 ? dynamic_cast<TTabNode*>(args[1]) : nullptr;
+    auto* shape = count >= 2 ? dynamic_cast<ShapeNode*>(args[1]) : nullptr;
     if (!shape)
         return nullptr;
     CheckNameFree(args[0]);
-    auto* table = CreateObject<Tabl>(&CurrentModule->Members, StringOf(args[0]));
+    auto* object = CreateObject<Object>(&CurrentModule->Members, StringOf(args[0]));
     TDefinitionScope definition;
-    shape->EvaluateInto(*table);
+    shape->EvaluateInto(*object);
     return holder(text, pos, args, count, data);
+}
+
+}  // namespace
+
+TNode* FCTab(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return declareShaped<TTabNode, Tabl>(text, pos, args, count, data);
 }
 
 TNode* FCArr(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
-    auto* shape = count >= 2 ? dynamic_cast<TArrayNode*>(args[1]) : nullptr;
-    if (!shape)
-        return nullptr;
-    CheckNameFree(args[0]);
-    auto* array = CreateObject<Arrr>(&CurrentModule->Members, StringOf(args[0]));
-    TDefinitionScope definition;
-    shape->EvaluateInto(*array);
-    return holder(text, pos, args, count, data);
+    return declareShaped<TArrayNode, Arrr>(text, pos, args, count, data);
 }
 
 TNode* FCMdl(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
