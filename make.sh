@@ -47,7 +47,7 @@ case "${1:-}" in
     install_missing
     build build/release RelWithDebInfo
     shift
-    exec build/release/bin/qarvenr "${@:-build/release/bin/examples/demo.qvx}"
+    exec build/release/bin/qarvenr "${@:-build/release/bin/examples/functions.qvx}"
     ;;
   test)
     install_missing

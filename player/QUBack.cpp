@@ -10,14 +10,16 @@
 #include "QCommands.h"
 #include "QInOut.h"
 #include "QNodes_Scanner.h"
+#include "QSubPr.h"
 #include "RunResets.h"
 #include "ShowError.h"
 #include "TextUtils.h"
 #include "UrlClassify.h"
 
 #include <chrono>
-#include <typeinfo>
 #include <filesystem>
+#include <typeinfo>
+#include <utility>
 
 namespace qarven {
 
@@ -104,16 +106,20 @@ void ChangeBusy(bool up)
 
 bool RunCommandIn(Modl* module, const std::string& text, bool busy)
 {
+    // The text runs at the top level of the module, outside any subprogram activation that may be under way
+    // (an element's command can run while a subprogram waits in processMessages).
     struct Restore {
         Modl* module;
+        TFrame* frame;
         bool busy;
         ~Restore()
         {
             LeaveModule(module);
+            CurrentFrame() = frame;
             if (busy)
                 ChangeBusy(false);
         }
-    } restore{EnterModule(module), busy};
+    } restore{EnterModule(module), std::exchange(CurrentFrame(), nullptr), busy};
     if (busy)
         ChangeBusy(true);
     return ExecuteTextReport(text);

@@ -7,6 +7,7 @@
 #include "Packer.h"
 #include "QArg_Module.h"
 #include "QArg_Values.h"
+#include "QSubPr.h"
 #include "QUBack.h"
 #include "QarvenGraph.h"
 #include "QU_player.h"
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 using namespace qarven;
 
@@ -120,6 +122,64 @@ TEST_F(Player, AFileWithoutOnProgramStartIsRefusedAndThePlayerShown)
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0], Utf8ToCp1251("Файл неправильного формата: отсутствует команда \"onProgramStart\" "));
     EXPECT_EQ(shell.calls, "show ");
+}
+
+TEST_F(Player, AQuitWithANextFileChainsToIt)
+{
+    // The first run names the next file while it runs (as the file command's run form does) and quits.
+    struct ChainingShell : FakeShell {
+        void HidePlayer() override
+        {
+            FakeShell::HidePlayer();
+            if (!next.empty())
+                NextFileName() = std::exchange(next, std::string());
+        }
+        std::string next;
+    };
+    struct Case {
+        const char* second;
+        const char* calls;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"command onProgramStart do message('second') _command", "hide hide show ", {"second"}},
+        {"real y = 2", "hide show ",
+         {Utf8ToCp1251("Файл неправильного формата: отсутствует команда \"onProgramStart\" ")}},
+    };
+    for (const Case& c : cases) {
+        const std::string second = pack("second.qvx", c.second);
+        const std::string first = pack("first.qvx", "command onProgramStart do application.quit() _command");
+        ChainingShell shell;
+        shell.next = second;
+        test::RecordingModal modal;
+        RunApplicationFile(first);
+        EXPECT_EQ(shell.calls, c.calls) << c.second;
+        EXPECT_EQ(modal.messages, c.messages) << c.second;
+        EXPECT_TRUE(NextFileName().empty());
+    }
+}
+
+TEST_F(Player, ACommandRunsInItsModuleOutsideAnyCallFrame)
+{
+    // Records the call frame that the running text sees.
+    struct FramePump : EventPump {
+        void ProcessPendingMessages() override { seen = CurrentFrame(); }
+        TFrame* seen = nullptr;
+    } pump;
+    EventPump* previous = SetEventPump(&pump);
+    ASSERT_TRUE(packer::DeclareModules("real x = 0"));
+    test::RecordingModal modal;
+    TFrame frame;
+    CurrentFrame() = &frame;
+    pump.seen = &frame;
+    EXPECT_TRUE(RunCommandIn(MainModule, "processMessages; x := 3", true));
+    SetEventPump(previous);
+    EXPECT_EQ(pump.seen, nullptr);
+    EXPECT_EQ(CurrentFrame(), &frame);
+    EXPECT_FALSE(RunCommandIn(MainModule, "x := 1/0", true));
+    EXPECT_EQ(CurrentFrame(), &frame);
+    CurrentFrame() = nullptr;
+    EXPECT_EQ(BusyCount(), 0);
+    EXPECT_EQ(static_cast<Varr*>(FindObject(MainModule->Members, "x"))->Value, 3);
 }
 
 TEST_F(Player, AFileThatCannotBeReadShowsThePlayerAndPassesTheError)
@@ -241,18 +301,27 @@ TEST_F(Player, AMessageBoxShowsItsText)
     EXPECT_EQ(modal.messages, std::vector<std::string>{"Hello, world"});
 }
 
-TEST_F(Player, TheExampleApplicationRuns)
+TEST_F(Player, TheExampleApplicationsRun)
 {
-    FakeShell shell;
-    test::RecordingModal modal;
-    TQarvenGraph pane;
-    CurrentGraph = &pane;
-    RunApplicationFile(std::string(QARVEN_BIN_DIR) + "/examples/demo.qvx");
-    EXPECT_EQ(pane.GetObjectCount(), 1);  // its curve stays in the pane after the run
-    CurrentGraph = nullptr;
-    ASSERT_EQ(modal.messages.size(), 1u);
-    EXPECT_EQ(modal.messages[0].rfind("On the grid", 0), 0u) << modal.messages[0];
-    EXPECT_TRUE(modal.errors.empty());
+    // Each example checks its own results and says so in its messages; "Something is off" marks a wrong one.
+    struct Case {
+        const char* name;
+        int curves;
+        size_t messages;
+    } cases[] = {{"functions", 4, 2}, {"questions", 0, 6}};
+    for (const Case& c : cases) {
+        FakeShell shell;
+        test::RecordingModal modal;
+        TQarvenGraph pane;
+        CurrentGraph = &pane;
+        RunApplicationFile(std::string(QARVEN_BIN_DIR) + "/examples/" + c.name + ".qvx");
+        EXPECT_EQ(pane.GetObjectCount(), c.curves) << c.name;  // the curves stay in the pane after the run
+        CurrentGraph = nullptr;
+        EXPECT_TRUE(modal.errors.empty()) << c.name;
+        EXPECT_EQ(modal.messages.size(), c.messages) << c.name;
+        for (const std::string& message : modal.messages)
+            EXPECT_EQ(message.find("Something is off"), std::string::npos) << c.name << ": " << message;
+    }
 }
 
 TEST_F(Player, ALocalPageThatCarriesAnApplicationRunsIt)
