@@ -2,6 +2,7 @@
 # Sets up a Debian machine, builds, and runs the player or the test suite.
 #   ./make.sh run [file.qvx]   build and start the player (on the example application by default)
 #   ./make.sh test             build with AddressSanitizer and UBSan and run the whole test suite
+#   ./make.sh bench            build and time the interpreter against Lua 5.4 and Python 3
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,9 +15,9 @@ packages=(
   imagemagick poppler-utils
 )
 
-install_missing() {
+install_missing() {  # install_missing [extra packages...]
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -59,8 +60,13 @@ case "${1:-}" in
     cd build/sanitize
     xvfb-run -a ctest --output-on-failure --timeout 300 -j "$(nproc)"
     ;;
+  bench)
+    install_missing lua5.4 python3
+    build build/release RelWithDebInfo
+    exec bench/compare-languages.sh build/release/bin
+    ;;
   *)
-    sed -n '2,4p' "$0"
+    sed -n '2,5p' "$0"
     exit 2
     ;;
 esac

@@ -2,11 +2,7 @@
 
 namespace qarven {
 
-ErrorStateRecord& ErrorState()
-{
-    static ErrorStateRecord state;
-    return state;
-}
+constinit ErrorStateRecord detail::errorState;
 
 void SetError(const std::string& text, int32_t pos, int32_t code)
 {

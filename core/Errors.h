@@ -21,7 +21,11 @@ struct ErrorStateRecord {
     int32_t expectedCount = 0;
 };
 
-ErrorStateRecord& ErrorState();
+namespace detail {
+extern constinit ErrorStateRecord errorState;
+}
+// Read after every statement: inline, and constant-initialised so that it serves before any other start-up code.
+inline ErrorStateRecord& ErrorState() { return detail::errorState; }
 
 // Control codes that travel as errors.
 namespace Code {

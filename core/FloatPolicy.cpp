@@ -50,36 +50,26 @@ void InitFloatEnvironment()
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-void RaiseForFlags(int flags)
+void ThrowForFlags(int flags)
 {
+    // Reported once: a fault must not be taken for a later one.
+    std::feclearexcept(CheckedFlags);
     if (flags & FE_INVALID)
         throw EMathError(MathErrorKind::InvalidOperation);
     if (flags & FE_DIVBYZERO)
         throw EMathError(MathErrorKind::DivisionByZero);
-    if (flags & FE_OVERFLOW)
-        throw EMathError(MathErrorKind::Overflow);
+    throw EMathError(MathErrorKind::Overflow);
 }
 
 namespace detail {
 
-FlagScope::FlagScope() : outer_(std::fetestexcept(CheckedFlags))
+void FlagScope::saveAndClear()
 {
-    if (outer_ != 0) {
-        std::fegetexceptflag(&saved_, outer_);
-        std::feclearexcept(outer_);
-    }
+    std::fegetexceptflag(&saved_, outer_);
+    std::feclearexcept(outer_);
 }
 
-FlagScope::~FlagScope()
-{
-    if (outer_ != 0)
-        std::fesetexceptflag(&saved_, outer_);
-}
-
-int FlagScope::raised() const
-{
-    return std::fetestexcept(CheckedFlags);
-}
+void FlagScope::restore() { std::fesetexceptflag(&saved_, outer_); }
 
 }  // namespace detail
 

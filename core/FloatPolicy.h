@@ -59,26 +59,59 @@ void InitFloatEnvironment();
 // The flags of interest: FE_INVALID, FE_DIVBYZERO and FE_OVERFLOW.
 constexpr int CheckedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
+// The checked flags that are set now: fetestexcept(CheckedFlags) inline, for the arithmetic of every
+// expression node cannot afford a library call per operation. x86-64 keeps the flags of its two units apart
+// (the x87 status word, the SSE control and status register), both with the <cfenv> bit values.
+inline int RaisedFlags()
+{
+    unsigned short status;
+    unsigned int control;
+    // The memory clobbers keep the reads in their place among the calls and stores of the checked code.
+    asm volatile("fnstsw %0" : "=am"(status) : : "memory");
+    asm volatile("stmxcsr %0" : "=m"(control) : : "memory");
+    return (status | control) & CheckedFlags;
+}
+
+// Raises the EMathError of the first checked flag set in flags; flags holds at least one.
+[[noreturn]] void ThrowForFlags(int flags);
+
 // Raises the EMathError of the first flag set in flags (invalid operation before division by zero before
 // overflow); does nothing when none of CheckedFlags is set.
-void RaiseForFlags(int flags);
+inline void RaiseForFlags(int flags)
+{
+    if ((flags & CheckedFlags) != 0) [[unlikely]]
+        ThrowForFlags(flags);
+}
 
 namespace detail {
+
 // Keeps the flags raised before a checked region, so that nested regions do not lose an outer region's flags.
 // Saving and clearing the environment is slow, so it is done only when a checked flag is already set on entry
 // (rare: after a fault that was reported); otherwise the region just tests the sticky flags at its end.
 class FlagScope {
 public:
-    FlagScope();
-    ~FlagScope();  // puts back the outer flags; those raised inside stay raised
+    FlagScope() : outer_(RaisedFlags())
+    {
+        if (outer_ != 0) [[unlikely]]
+            saveAndClear();
+    }
+    ~FlagScope()  // puts back the outer flags; those raised inside stay raised
+    {
+        if (outer_ != 0) [[unlikely]]
+            restore();
+    }
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;
-    int raised() const;
+    int raised() const { return RaisedFlags(); }
 
 private:
+    void saveAndClear();
+    void restore();
+
     int outer_;
     std::fexcept_t saved_{};
 };
+
 }  // namespace detail
 
 // Runs compute() with the flags cleared and raises EMathError when it raised invalid operation, division by

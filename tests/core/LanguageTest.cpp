@@ -4,6 +4,7 @@
 #include "NumberText.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace qarven;
@@ -69,6 +70,21 @@ TEST_F(Language, ExpressionErrorsGiveTheirCodesAndPlaces)
         EXPECT_EQ(code(), c.code) << c.text;
         EXPECT_EQ(where(), c.pos) << c.text;
     }
+}
+
+TEST_F(Language, InfiniteOperandsPassOnAndAFaultIsReportedOnce)
+{
+    const long double inf = std::numeric_limits<long double>::infinity();
+    EXPECT_EQ(EvaluateText("infinity + 1"), inf);
+    EXPECT_EQ(code(), 0);
+    EXPECT_EQ(EvaluateText("1/0"), 0);
+    EXPECT_EQ(code(), 16);
+    // The division's flag was reported with it: it does not fail the next infinite result.
+    ClearError();
+    EXPECT_EQ(EvaluateText("-infinity * 2"), -inf);
+    EXPECT_EQ(code(), 0);
+    EXPECT_EQ(EvaluateText("infinity - infinity"), 0);
+    EXPECT_EQ(code(), 89);
 }
 
 TEST_F(Language, ScannerFailuresBecomeSyntaxErrors)
