@@ -4,6 +4,7 @@
 #include "QNodes_StCom.h"
 #include "QNodes_StCom_Plot.h"
 #include "QNodes_StCom_UI.h"
+#include "QNodes_StCom_Window.h"
 
 namespace qarven {
 
@@ -25,12 +26,22 @@ void RegisterCommandActions()
     REGISTER(PlotCom8);
     REGISTER(PlotCom9);
     REGISTER(BeepCmd);
+    REGISTER(RandomizeCmd);
     REGISTER(SleepCmd);
     REGISTER(InputCmd);
     REGISTER(ProtectCmd);
     REGISTER(ProcessMsgCmd);
     REGISTER(DefineCmd);
     REGISTER(RenameCopyCmd);
+    REGISTER(ShowItemsCmd);
+    REGISTER(GridRefreshCmd);
+    REGISTER(CloseCmd);
+    REGISTER(TextCellRow);
+    REGISTER(TextCellCol);
+    REGISTER(OutputCmd);
+    REGISTER(ElSetFocus);
+    REGISTER(DirCmd);
+    REGISTER(ElemCmd);
 }
 
 #undef REGISTER

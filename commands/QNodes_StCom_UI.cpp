@@ -5,32 +5,28 @@
 #include "FloatPolicy.h"
 #include "FrontDoor.h"
 #include "QArg_Module.h"
+#include "QArg_Values.h"
 #include "QCommands.h"
 #include "QNodes_Decl.h"
+#include "QNodes_Sequence.h"
 #include "QSubPr.h"
+#include "ScopedValue.h"
+#include "Random.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <thread>
+#include <typeinfo>
+#include <vector>
 
 namespace qarven {
 
 namespace {
-
-// Sets the responsive flag for as long as it lives and restores the value it found, on every path.
-class TResponsiveScope {
-public:
-    explicit TResponsiveScope(bool on) : kept_(Responsive()) { Responsive() = on; }
-    TResponsiveScope(const TResponsiveScope&) = delete;
-    TResponsiveScope& operator=(const TResponsiveScope&) = delete;
-    ~TResponsiveScope() { Responsive() = kept_; }
-
-private:
-    bool kept_;
-};
 
 // The platform sleeps for a whole, non-negative number of milliseconds; NaN and negatives sleep not at all.
 int32_t SleepMilliseconds(long double value)
@@ -71,6 +67,33 @@ TObjectPlace ObjectPlace(TNode* path)
     return {&module->Members, StringOf(path->Child(1)), first->Pos};
 }
 
+// A command or subprogram that is running refuses to be deleted (error 104); so does a module with one among
+// its members. A rename or copy asks before it changes anything, so that a refusal leaves nothing half done.
+void RefuseWhileRunning(const TQarvObj& object)
+{
+    const std::string* source = nullptr;
+    if (auto* command = dynamic_cast<const Cmd*>(&object); command && command->Running > 0)
+        source = &command->Source;
+    else if (auto* subprog = dynamic_cast<const Subprog*>(&object); subprog && subprog->ActiveCalls > 0)
+        source = &subprog->Source;
+    if (source) {
+        ErrorState().errorName = object.Name;
+        RaiseError(*source, 1, 104);
+    }
+    if (auto* module = dynamic_cast<const Modl*>(&object))
+        for (const TMember* member = module->Members.Head; member; member = member->Next)
+            RefuseWhileRunning(*static_cast<const TQarvObj*>(member));
+}
+
+// The classes that the kind numbers of a member list select.
+const std::type_info* MemberClass(long double kind)
+{
+    static const std::type_info* const classes[] = {&typeid(Varr), &typeid(Subprog), &typeid(Cmd),
+                                                    &typeid(Strn), &typeid(Tabl),    &typeid(Arrr)};
+    const long double k = RoundHalfEven(kind);
+    return k >= 1 && k <= std::size(classes) ? classes[static_cast<size_t>(k) - 1] : nullptr;
+}
+
 void ReplaceFirst(std::string& text, const std::string& what, const std::string& with)
 {
     const auto at = text.find(what);
@@ -91,6 +114,8 @@ void TSleepCmd::Execute()
     std::this_thread::sleep_for(std::chrono::milliseconds(SleepMilliseconds(Child(0)->GetReal())));
 }
 
+void TRandomizeNode::Execute() { RandomizeFromClock(); }
+
 void TInputNode::Execute()
 {
     if (Kind.value == 1 || Kind.value == 2)
@@ -102,15 +127,15 @@ void TInputNode::Execute()
 
 void TProtectNode::Execute()
 {
-    TResponsiveScope silent(false);
+    TScopedValue<bool> silent(Responsive(), false);
     Child(0)->Execute();
 }
 
 void TProcessMsgCmd::Execute()
 {
     RefuseInDefinition(*this);
-    TResponsiveScope responsive(true);
-    ProcessMessagesGuarded();
+    TScopedValue<bool> responsive(Responsive(), true);
+    LetMessagesIn();
 }
 
 void TDefineCmd::Execute()
@@ -134,6 +159,10 @@ void TRenameCopyNode::Execute()
     if (existing == source || existing == MainModule)
         return;
     if (existing)
+        RefuseWhileRunning(*existing);
+    if (rename && source != MainModule)
+        RefuseWhileRunning(*source);
+    if (existing)
         existing->Delete();
 
     TQarvObj* clone = source->Clone(to.list);
@@ -150,6 +179,29 @@ void TRenameCopyNode::Execute()
     to.list->InsertAt(clone, place);
 }
 
+void TElemNode::Execute()
+{
+    auto* module = static_cast<Modl*>(Child(0)->GetRef());
+    auto* array = static_cast<Arrr*>(Child(Count() - 1)->GetRef());
+    array->FreeData();
+    array->Kind = Arrr::StringKind;
+    std::vector<const std::type_info*> selected;
+    for (int32_t i = 1; i < Count() - 1; ++i)
+        selected.push_back(MemberClass(Child(i)->GetReal()));
+
+    std::vector<std::string> texts;
+    for (const TMember* member = module->Members.Head; member; member = member->Next) {
+        const auto& object = *static_cast<const TQarvObj*>(member);
+        const bool listed = std::find(selected.begin(), selected.end(), &typeid(object)) != selected.end();
+        if (listed && !object.Name.starts_with('_'))
+            texts.push_back(object.GetText());
+    }
+    texts.emplace_back();
+    array->Lower = {1};
+    array->Upper = {static_cast<int32_t>(texts.size())};
+    array->Strings = std::move(texts);
+}
+
 TNode* BeepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
     return new TBeepNode(text, pos - 1, args, count, data);
@@ -158,6 +210,11 @@ TNode* BeepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count
 TNode* SleepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
     return new TSleepCmd(text, pos - 1, args, count, data);
+}
+
+TNode* RandomizeCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TRandomizeNode(text, pos - 1, args, count, data);
 }
 
 TNode* InputCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
@@ -187,6 +244,11 @@ TNode* DefineCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t cou
 TNode* RenameCopyCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
     return new TRenameCopyNode(text, pos - 1, args, count, data);
+}
+
+TNode* ElemCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new TElemNode(text, pos - 1, args, count, data);
 }
 
 }  // namespace qarven

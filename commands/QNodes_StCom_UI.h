@@ -1,5 +1,5 @@
-// Built-in statements that act on the run itself: beep, sleep, input pause, window messages, declarations at
-// run time, and renaming or copying run-time objects.
+// Built-in statements that act on the run itself: beep, sleep, input pause, reseeding the random generator,
+// window messages, declarations at run time, and renaming, copying and listing run-time objects.
 #pragma once
 
 #include "QNodes.h"
@@ -16,6 +16,13 @@ public:
 
 // Sleeps child 0 milliseconds, bounded to 0 .. 2147483647.
 class TSleepCmd : public TCommandNode {
+public:
+    using TCommandNode::TCommandNode;
+    void Execute() override;
+};
+
+// Starts the random generator again from the clock.
+class TRandomizeNode : public TCommandNode {
 public:
     using TCommandNode::TCommandNode;
     void Execute() override;
@@ -58,13 +65,24 @@ public:
     void Execute() override;
 };
 
+// Child 0 the module, children 1 .. n-2 the kinds of members to list (1 real, 2 subprogram, 3 command, 4 string,
+// 5 table, 6 array), child n-1 the string array that receives their texts, followed by one empty string.
+// Members whose names begin with "_" are left out.
+class TElemNode : public TCommandNode {
+public:
+    using TCommandNode::TCommandNode;
+    void Execute() override;
+};
+
 TNode* BeepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 TNode* SleepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+TNode* RandomizeCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 TNode* InputCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 TNode* ProtectCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 TNode* ProcessMsgCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 // Refused inside a subprogram (error 137), whose locals cannot take declarations.
 TNode* DefineCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 TNode* RenameCopyCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
+TNode* ElemCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 
 }  // namespace qarven

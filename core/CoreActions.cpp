@@ -34,6 +34,7 @@ void RegisterCoreActions()
     REGISTER(Element);
     REGISTER(Rvariable);
     REGISTER(Svariable);
+    REGISTER(CheckCompl);
     REGISTER(Rarray);
     REGISTER(Sarray);
     REGISTER(Carray);
@@ -83,6 +84,8 @@ void RegisterCoreActions()
     REGISTER(RLeftArray);
     REGISTER(RLeftArrayElement);
     REGISTER(SLeftArrayElement);
+    REGISTER(CLeftArray);
+    REGISTER(CLeftArrayElement);
     REGISTER(EqsIntNode);
     REGISTER(SIntNode);
     // logic
@@ -136,6 +139,12 @@ void RegisterCoreActions()
     REGISTER(FSubp);
     REGISTER(FCProcType);
     REGISTER(ProceduralType);
+    REGISTER(SubpLocalArr);
+    REGISTER(SubpLocalTabl);
+    REGISTER(SubpLocalEnumVar);
+    REGISTER(EnumVarSubpElem);
+    REGISTER(EnFncSubroutine);
+    REGISTER(FSubpEnum);
     REGISTER(FCExport);
     // enumerations and booleans
     REGISTER(FCEnum);

@@ -126,7 +126,7 @@ long double DegToRad(long double x)
 
 long double ArcTan2(long double y, long double x)
 {
-    return std::atan2(y, x);
+    return std::atan2(y == 0 ? 0.0L : y, x);
 }
 
 long double ArcSin(long double x)

@@ -33,7 +33,8 @@ long double Log2(long double x);
 long double LogN(long double base, long double x);
 
 long double DegToRad(long double x);
-// The angle of the point (x, y).
+// The angle of the point (x, y), in (-pi, pi]: a negative zero y counts as zero, so that the negative real axis
+// has the angle pi on both signs of zero.
 long double ArcTan2(long double y, long double x);
 // abs(x) > 1 is an invalid operation.
 long double ArcSin(long double x);

@@ -79,10 +79,8 @@ void Arrr::SaveTo(TByteWriter& out) const
             out.String(s);
         break;
     default:
-        for (const TComplexValue& c : Complexes) {
-            out.Real(c.Re);
-            out.Real(c.Im);
-        }
+        for (const TComplex& z : Complexes)
+            WriteComplex(out, z);
     }
 }
 
@@ -115,12 +113,10 @@ void Arrr::LoadFrom(TLoadBuffer& in)
             s = in.String();
         break;
     default:
-        in.NeedItems(count, 2 * RealBytes);
+        in.NeedItems(count, ComplexBytes);
         Complexes.resize(static_cast<size_t>(count));
-        for (TComplexValue& c : Complexes) {
-            c.Re = in.Real();
-            c.Im = in.Real();
-        }
+        for (TComplex& z : Complexes)
+            z = ReadComplex(in);
     }
 }
 
@@ -130,6 +126,7 @@ void RegisterValueRecords()
     RegisterObjectRecord('s', []() -> TQarvObj* { return new Strn; });
     RegisterObjectRecord('t', []() -> TQarvObj* { return new Tabl; });
     RegisterObjectRecord('a', []() -> TQarvObj* { return new Arrr; });
+    RegisterObjectRecord('c', []() -> TQarvObj* { return new Compl; });
 }
 
 }  // namespace qarven

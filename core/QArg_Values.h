@@ -3,6 +3,7 @@
 #pragma once
 
 #include "QArg.h"
+#include "QArg_Complex.h"
 
 #include <cstdint>
 #include <string>
@@ -52,11 +53,6 @@ public:
     long double X0 = 0, X1 = 0, Y0 = 0, Y1 = 0, DX = 0, DY = 0;
 };
 
-struct TComplexValue {
-    long double Re = 0;
-    long double Im = 0;
-};
-
 // Elements are numbered by position, 1-based over the whole block, first index fastest. The data vector of
 // the array's Kind holds ElementCount() elements; the other two are empty.
 class Arrr : public TQarvObj {
@@ -89,10 +85,11 @@ public:
     uint8_t Kind = RealKind;
     std::vector<long double> Reals;
     std::vector<std::string> Strings;
-    std::vector<TComplexValue> Complexes;
+    std::vector<TComplex> Complexes;
 };
 
-// Makes the file records of these classes known to the application-file reader ('v', 's', 't', 'a').
+// Makes the file records of these classes and of Compl known to the application-file reader ('v', 's', 't',
+// 'a', 'c').
 void RegisterValueRecords();
 
 // An element as text: empty for no array, a missing element, an undefined real and complex arrays; a real by

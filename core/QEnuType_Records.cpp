@@ -37,11 +37,12 @@ void EnumVrbl::SaveTo(TByteWriter& out) const
     out.String(Value ? Value->Name : std::string());
 }
 
-void EnumVrbl::LoadFrom(TLoadBuffer& in)
+namespace {
+
+// The type and value of a variable read from their names; an unknown type fails the read with error 144.
+void bindRead(EnumVrbl& variable, const TLoadBuffer& in, const std::string& moduleName, const std::string& typeName,
+              const std::string& itemName)
 {
-    TQarvObj::LoadFrom(in);
-    const std::string moduleName = in.String();
-    const std::string typeName = in.String();
     TQarvObj* found = in.FindObject(moduleName, typeName);
     if (!found || typeid(*found) != typeid(Enum)) {
         ErrorState().errorName = moduleName + "::" + typeName;
@@ -49,12 +50,30 @@ void EnumVrbl::LoadFrom(TLoadBuffer& in)
         ThrowInputError();
     }
     auto* type = static_cast<Enum*>(found);
-    ValueType.Reset(type);
-    const std::string itemName = in.String();
+    variable.ValueType.Reset(type);
     EnumItm* item = FindItem(*SystemModule, itemName);
     if (!item && type->Module)
         item = FindItem(*type->Module, itemName);
-    Value.Reset(item);
+    variable.Value.Reset(item);
+}
+
+}  // namespace
+
+void EnumVrbl::LoadFrom(TLoadBuffer& in)
+{
+    TQarvObj::LoadFrom(in);
+    std::string moduleName = in.String();
+    std::string typeName = in.String();
+    std::string itemName = in.String();
+    if (in.FindObject(moduleName, typeName)) {
+        bindRead(*this, in, moduleName, typeName, itemName);
+        return;
+    }
+    // The type may be in a module written after this one.
+    in.AfterBody([&in, variable = TQarvRef<EnumVrbl>(this), moduleName = std::move(moduleName),
+                  typeName = std::move(typeName), itemName = std::move(itemName)] {
+        bindRead(*variable.Get(), in, moduleName, typeName, itemName);
+    });
 }
 
 void BoolVrbl::SaveTo(TByteWriter& out) const

@@ -14,6 +14,8 @@ namespace qarven {
 
 TLoadBuffer::~TLoadBuffer()
 {
+    // The steps may hold counts on objects of the modules freed here.
+    afterBody_.clear();
     for (const ModuleRead& read : modules_)
         if (read.module)
             read.module->Delete();
@@ -59,6 +61,8 @@ public:
             while (std::optional<std::string> name = in_.TryString())
                 readModule(std::move(*name));
         }
+        for (const std::function<void()>& step : std::exchange(in_.afterBody_, {}))
+            step();
     }
 
     void Merge()

@@ -10,6 +10,7 @@
 #include "QInOut_Bytes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ public:
         TLoadBuffer& in_;
     };
 
+    // For a record that refers to an object that may come later in the file (an enumeration variable to the
+    // enumeration of a module written after its own): step runs once the whole body has been read.
+    void AfterBody(std::function<void()> step) { afterBody_.push_back(std::move(step)); }
+
     // The version of the file; forms read their fields by it.
     int32_t Version = 0;
 
@@ -64,6 +69,7 @@ private:
         bool merged;   // false for the modules that the filter leaves out
     };
     std::vector<ModuleRead> modules_;
+    std::vector<std::function<void()>> afterBody_;
     int nesting_ = 0;
 };
 

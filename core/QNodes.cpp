@@ -4,6 +4,7 @@
 #include "FloatPolicy.h"
 #include "FrontDoor.h"
 #include "GrammarEngine.h"
+#include "QArg_Complex.h"
 
 #include <cmath>
 
@@ -48,6 +49,10 @@ void TRLeftNode::CheckRange(long double value, long double lo, long double hi) c
 }
 
 void TSLeftNode::AssignString(const std::string& value) { *static_cast<std::string*>(GetRef()) = value; }
+
+void TComplLeftNode::CplValue(TComplex& out) { out = *static_cast<TComplex*>(GetRef()); }
+
+void TComplLeftNode::CplAssign(const TComplex& value) { *static_cast<TComplex*>(GetRef()) = value; }
 
 void TSLeftConst::AssignString(const std::string& value)
 {

@@ -12,6 +12,7 @@ namespace qarven {
 class Tabl;
 class Arrr;
 struct TMatrixRec;
+struct TComplex;
 
 // Markers that the type-check actions test by class membership.
 class TNumericNode : public TNode { public: using TNode::TNode; };
@@ -63,6 +64,21 @@ class TArrArithm : public TNode {
 public:
     using TNode::TNode;
     virtual void MatrixValue(TMatrixRec& out) = 0;
+};
+
+// A complex-valued node: the value comes out through out.
+class TComplexArithm : public TNode {
+public:
+    using TNode::TNode;
+    virtual void CplValue(TComplex& out) = 0;
+};
+
+// An assignable complex: GetRef is the address of a TComplex.
+class TComplLeftNode : public TComplexArithm {
+public:
+    using TComplexArithm::TComplexArithm;
+    void CplValue(TComplex& out) override;
+    virtual void CplAssign(const TComplex& value);
 };
 
 class TBitsArithm : public TNode {

@@ -33,25 +33,15 @@ int64_t arrayPosition(TNode& node, const Arrr& array)
 // The element at a 1-based position, checked against the array as it is now: the array may have been
 // declared again with another element kind or size since the node was compiled or its position chosen.
 template <class T>
-T& elementAt(TNode& node, Arrr& array, std::vector<T>& data, uint8_t kind, int64_t position)
+T* elementAt(TNode& node, std::vector<T> Arrr::*elements, uint8_t kind, int64_t position)
 {
+    Arrr& array = arrayOf(node);
+    std::vector<T>& data = array.*elements;
     if (array.Kind != kind)
         RaiseError(*node.Text, node.Pos, 67);
     if (position < 1 || position > static_cast<int64_t>(data.size()))
         RaiseError(*node.Text, node.Pos, 75);
-    return data[static_cast<size_t>(position - 1)];
-}
-
-long double& realElement(TNode& node, int64_t position)
-{
-    Arrr& array = arrayOf(node);
-    return elementAt(node, array, array.Reals, Arrr::RealKind, position);
-}
-
-std::string& stringElement(TNode& node, int64_t position)
-{
-    Arrr& array = arrayOf(node);
-    return elementAt(node, array, array.Strings, Arrr::StringKind, position);
+    return &data[static_cast<size_t>(position - 1)];
 }
 
 void checkTableDimensions(TNode& node, const Tabl& table)
@@ -72,8 +62,11 @@ TNode* atFirst(const SourceText& text, TNode** args, int32_t count, TUserData da
 
 int64_t TRLeftArrayNode::linearIndex() { return arrayPosition(*this, arrayOf(*this)); }
 int64_t TSLeftArrayNode::linearIndex() { return arrayPosition(*this, arrayOf(*this)); }
+int64_t TCLeftArrayNode::linearIndex() { return arrayPosition(*this, arrayOf(*this)); }
 
-void* TRLeftArrayNode::GetRef() { return &realElement(*this, linearIndex()); }
+void* TRLeftArrayNode::ElementRef(int64_t position) { return elementAt(*this, &Arrr::Reals, Arrr::RealKind, position); }
+void* TSLeftArrayNode::ElementRef(int64_t position) { return elementAt(*this, &Arrr::Strings, Arrr::StringKind, position); }
+void* TCLeftArrayNode::ElementRef(int64_t position) { return elementAt(*this, &Arrr::Complexes, Arrr::ComplexKind, position); }
 
 long double TRLeftArrayNode::GetReal()
 {
@@ -83,10 +76,14 @@ long double TRLeftArrayNode::GetReal()
     return value;
 }
 
-void* TSLeftArrayNode::GetRef() { return &stringElement(*this, linearIndex()); }
-
-void* TRLeftArrayElementNode::GetRef() { return &realElement(*this, ElementIndex); }
-void* TSLeftArrayElementNode::GetRef() { return &stringElement(*this, ElementIndex); }
+void TCLeftArrayNode::CplValue(TComplex& out)
+{
+    const TComplex& value = *static_cast<TComplex*>(GetRef());
+    for (const long double* part : {&value.Re, &value.Im})
+        if (IsUndefined(*part))
+            RaiseError(*Text, Pos, 76);
+    out = value;
+}
 
 void* TRLeftTabNode::GetRef()
 {
@@ -120,6 +117,8 @@ TNode* RLeftArray(const SourceText& text, int32_t&, TNode** args, int32_t count,
 TNode* SLeftArray(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TSLeftArrayNode>(text, args, count, data); }
 TNode* RLeftArrayElement(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TRLeftArrayElementNode>(text, args, count, data); }
 TNode* SLeftArrayElement(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TSLeftArrayElementNode>(text, args, count, data); }
+TNode* CLeftArray(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TCLeftArrayNode>(text, args, count, data); }
+TNode* CLeftArrayElement(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TCLeftArrayElementNode>(text, args, count, data); }
 TNode* FRleftTab(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TRLeftTabNode>(text, args, count, data); }
 TNode* CalcTable(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data) { return atFirst<TCalcTableNode>(text, args, count, data); }
 

@@ -10,8 +10,10 @@ namespace qarven {
 class TRLeftArrayNode : public TRLeftNode {
 public:
     using TRLeftNode::TRLeftNode;
-    void* GetRef() override;
+    void* GetRef() override { return ElementRef(linearIndex()); }
     long double GetReal() override;  // error 76 for the undefined value
+    // The storage of the element at a 1-based linear position of the array as it is now (errors 67 and 75).
+    void* ElementRef(int64_t position);
 protected:
     // The 1-based linear position of the element the indexes select (errors 75 and 18).
     int64_t linearIndex();
@@ -20,28 +22,38 @@ protected:
 class TSLeftArrayNode : public TSLeftNode {
 public:
     using TSLeftNode::TSLeftNode;
-    void* GetRef() override;
+    void* GetRef() override { return ElementRef(linearIndex()); }
     void GetString(std::string& out) override { out = *static_cast<std::string*>(GetRef()); }
+    void* ElementRef(int64_t position);
 protected:
     int64_t linearIndex();
 };
 
-// The same, with the element chosen once, when a call binds the node as a by-reference argument.
-class TRLeftArrayElementNode : public TRLeftArrayNode {
+// Children: the complex array's element reference, one index per dimension.
+class TCLeftArrayNode : public TComplLeftNode {
 public:
-    using TRLeftArrayNode::TRLeftArrayNode;
-    void ComputeIndex() { ElementIndex = static_cast<int32_t>(linearIndex()); }
-    void* GetRef() override;
+    using TComplLeftNode::TComplLeftNode;
+    void* GetRef() override { return ElementRef(linearIndex()); }
+    void CplValue(TComplex& out) override;  // error 76 for an undefined part
+    void* ElementRef(int64_t position);
+protected:
+    int64_t linearIndex();
+};
+
+// An array element chosen once, by ComputeIndex, when a call binds the node as a by-reference argument;
+// until then the node addresses nothing (error 75).
+template <class ArrayNode>
+class TArrayElementNode : public ArrayNode {
+public:
+    using ArrayNode::ArrayNode;
+    void ComputeIndex() { ElementIndex = static_cast<int32_t>(this->linearIndex()); }
+    void* GetRef() override { return this->ElementRef(ElementIndex); }
     int32_t ElementIndex = 0;
 };
 
-class TSLeftArrayElementNode : public TSLeftArrayNode {
-public:
-    using TSLeftArrayNode::TSLeftArrayNode;
-    void ComputeIndex() { ElementIndex = static_cast<int32_t>(linearIndex()); }
-    void* GetRef() override;
-    int32_t ElementIndex = 0;
-};
+using TRLeftArrayElementNode = TArrayElementNode<TRLeftArrayNode>;
+using TSLeftArrayElementNode = TArrayElementNode<TSLeftArrayNode>;
+using TCLeftArrayElementNode = TArrayElementNode<TCLeftArrayNode>;
 
 // Children: the table's element reference, i [, j] (Kind 1: one index).
 class TRLeftTabNode : public TRLeftNode {
@@ -75,6 +87,8 @@ QARVEN_ACTION(RLeftArray)
 QARVEN_ACTION(SLeftArray)
 QARVEN_ACTION(RLeftArrayElement)
 QARVEN_ACTION(SLeftArrayElement)
+QARVEN_ACTION(CLeftArray)
+QARVEN_ACTION(CLeftArrayElement)
 QARVEN_ACTION(FRleftTab)
 QARVEN_ACTION(CalcTable)
 QARVEN_ACTION(CopyTab)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "QNodes.h"
+#include "ScopedValue.h"
 #include "SyntaxGraph.h"
 
 namespace qarven {
@@ -12,15 +13,9 @@ namespace qarven {
 bool& InDefinition();
 
 // Turns the flag on for its lifetime and puts the previous value back on every path.
-class TDefinitionScope {
+class TDefinitionScope : public TScopedValue<bool> {
 public:
-    TDefinitionScope() : kept_(InDefinition()) { InDefinition() = true; }
-    TDefinitionScope(const TDefinitionScope&) = delete;
-    TDefinitionScope& operator=(const TDefinitionScope&) = delete;
-    ~TDefinitionScope() { InDefinition() = kept_; }
-
-private:
-    bool kept_;
+    TDefinitionScope() : TScopedValue(InDefinition(), true) {}
 };
 
 // Records error 125 at the node and raises while a declaration is being evaluated.

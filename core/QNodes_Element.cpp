@@ -1,5 +1,6 @@
 #include "QNodes_Element.h"
 
+#include "QArg_Complex.h"
 #include "QArg_Module.h"
 #include "QArg_Values.h"
 #include "QEnuType.h"
@@ -62,6 +63,11 @@ void* TSLeftVar::GetRef()
     return &static_cast<Strn*>(static_cast<TElementNode*>(Child(0))->Object())->Value;
 }
 
+void* TComplVar::GetRef()
+{
+    return &static_cast<Compl*>(static_cast<TElementNode*>(Child(0))->Object())->Value;
+}
+
 TQarvObj* ElementTarget(TNode* node)
 {
     auto* element = dynamic_cast<TElementNode*>(node);
@@ -98,6 +104,11 @@ TNode* Rvariable(const SourceText& text, int32_t& pos, TNode** args, int32_t cou
 TNode* Svariable(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
     return count > 0 && exactly<Strn>(args[0]) ? new TSLeftVar(text, pos, args, 1, data) : nullptr;
+}
+
+TNode* CheckCompl(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return count > 0 && exactly<Compl>(args[0]) ? new TComplVar(text, pos, args, 1, data) : nullptr;
 }
 
 // Arrays and tables are also reached through the by-reference parameters of the running subprogram.

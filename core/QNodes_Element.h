@@ -38,6 +38,13 @@ public:
     void GetString(std::string& out) override { out = *static_cast<std::string*>(GetRef()); }
 };
 
+// Child 0 is the element reference of a Compl; GetRef is the address of its Value.
+class TComplVar : public TComplLeftNode {
+public:
+    using TComplLeftNode::TComplLeftNode;
+    void* GetRef() override;
+};
+
 // The object an element-reference argument names (none when the argument is no element reference).
 TQarvObj* ElementTarget(TNode* node);
 
@@ -46,6 +53,7 @@ QARVEN_ACTION(Element)
 QARVEN_ACTION(FModule)
 QARVEN_ACTION(Rvariable)
 QARVEN_ACTION(Svariable)
+QARVEN_ACTION(CheckCompl)
 QARVEN_ACTION(Rarray)
 QARVEN_ACTION(Sarray)
 QARVEN_ACTION(Carray)

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "FloatPolicy.h"
 #include "QArg_Module.h"
+#include "QSubPr.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -34,12 +35,6 @@ bool contains(const std::vector<Enum*>& types, const Enum* type)
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-// How a type is named in messages: qualified by its module unless it is a system type.
-std::string prefixOf(const Enum* type)
-{
-    return !type->Module || type->Module == SystemModule ? std::string() : type->Module->Name + "::";
-}
-
 void expect(const std::string& entry)
 {
     ErrorStateRecord& state = ErrorState();
@@ -49,14 +44,14 @@ void expect(const std::string& entry)
 
 void expectType(const Enum* type)
 {
-    expect("enumeration variable of type \"" + prefixOf(type) + type->Name + "\" to the left from cursor");
+    expect("enumeration variable of type \"" + EnumTypePrefix(type) + type->Name + "\" to the left from cursor");
 }
 
 void expectTypeAndItems(const Enum* type)
 {
     expectType(type);
     for (const EnumItm* item : type->Items)
-        expect("\"" + prefixOf(type) + item->Name + "\"");
+        expect("\"" + EnumTypePrefix(type) + item->Name + "\"");
 }
 
 void startExpected() { ErrorState().expectedCount = 0; }
@@ -81,6 +76,11 @@ TNode* make(const SourceText& text, int32_t pos, TNode** args, int32_t count, TU
 }
 
 }  // namespace
+
+std::string EnumTypePrefix(const Enum* type)
+{
+    return !type->Module || type->Module == SystemModule ? std::string() : type->Module->Name + "::";
+}
 
 std::vector<Enum*> TEnumItemNode::GetEnumTypes()
 {
@@ -216,13 +216,16 @@ TNode* CopyEnumVar(const SourceText& text, int32_t& pos, TNode** args, int32_t c
     return count > 0 && leftOf(args[0]) ? make<TCopyEnumVarNode>(text, pos, args, count, data) : nullptr;
 }
 
+// Enumeration locals and parameters of subprograms too.
 TNode* EnumVar(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
-    return count > 0 && dynamic_cast<EnumVrbl*>(ElementTarget(args[0])) ? make<TELeftVrbl>(text, pos, args, 1, data)
-                                                                         : nullptr;
+    if (count > 0 && dynamic_cast<EnumVrbl*>(ElementTarget(args[0])))
+        return make<TELeftVrbl>(text, pos, args, 1, data);
+    return EnumVarSubpElem(text, pos, args, count, data);
 }
 
-// User value 1: a bare name, found in "$" first, then in the current module; otherwise a module and a name.
+// User value 1: a bare name, found in "$" first, then in the home module of a subprogram that sees its type,
+// then in the current module; otherwise a module and a name.
 TNode* EnumItem(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
     if (count == 0)
@@ -231,6 +234,8 @@ TNode* EnumItem(const SourceText& text, int32_t& pos, TNode** args, int32_t coun
     EnumItm* item = nullptr;
     if (data.value == 1) {
         item = FindItem(*SystemModule, name);
+        if (!item)
+            item = VisibleHomeItem(name);
         if (!item)
             item = FindItem(*CurrentModule, name);
     } else if (count >= 2) {

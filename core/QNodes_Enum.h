@@ -129,6 +129,9 @@ class TStrEnumNode : public TStringNode { public: using TStringNode::TStringNode
 // The item names of a type, joined by ",".
 class TStrEnumTypeNode : public TStringNode { public: using TStringNode::TStringNode; void GetString(std::string& out) override; };
 
+// How a type is named in messages: its module and "::" in front, unless it is a system type.
+std::string EnumTypePrefix(const Enum* type);
+
 #define QARVEN_ACTION(name) TNode* name(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 QARVEN_ACTION(FCEnum)
 QARVEN_ACTION(FCEnumVar)

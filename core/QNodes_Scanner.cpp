@@ -120,7 +120,7 @@ void readSection(const std::string& s, int32_t& p, unsigned char closing, unsign
 
 }  // namespace
 
-bool& ComplexParsing()
+bool& ImaginaryUnitReserved()
 {
     static bool on = false;
     return on;
@@ -148,8 +148,8 @@ TNode* CheckName(const SourceText& text, int32_t& pos, TNode**, int32_t, TUserDa
     while (isLetter(at(s, p)) || isDigit(at(s, p)) || at(s, p) == '_')
         ++p;
     std::string name = s.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(p - pos));
-    if (ComplexParsing() && name == "i") {
-        ComplexParsing() = false;
+    if (ImaginaryUnitReserved() && name == "i") {
+        ImaginaryUnitReserved() = false;
         RaiseError(s, p - 1, 153);
     }
     if (data.keywords)

@@ -13,19 +13,23 @@ bool endsTheList(int32_t code) { return code == Code::Stop || code >= Code::Quit
 
 }  // namespace
 
-// The end of one statement: a pending error ends the list; then the window messages get their turn.
-void TSequenceNode::afterStatement()
+void LetMessagesIn()
 {
-    if (ErrorPending())
-        throw EQarvenError();
-    if (!Responsive())
-        return;
     ProcessMessagesGuarded();
     if (!ErrorPending())
         return;
     if (endsTheList(ErrorState().errorCode))
         throw EQarvenError();
     ClearError();
+}
+
+// The end of one statement: a pending error ends the list; then the window messages get their turn.
+void TSequenceNode::afterStatement()
+{
+    if (ErrorPending())
+        throw EQarvenError();
+    if (Responsive())
+        LetMessagesIn();
 }
 
 // An empty list still lets the messages in, so that a loop with an empty body can be stopped.

@@ -16,6 +16,10 @@ private:
     static void afterStatement();
 };
 
+// Lets the pending window messages in once. A stop or a quit that arrives meanwhile raises EQarvenError; any
+// other error of the commands that events ran is dropped.
+void LetMessagesIn();
+
 TNode* SequenceNode(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 
 }  // namespace qarven

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "QArg_Module.h"
+#include "QEnuType.h"
 #include "QNodes.h"
 #include "QNodes_Element.h"
 #include "SyntaxGraph.h"
@@ -16,8 +17,11 @@ namespace qarven {
 // Codes of parameters and locals: odd is a value or a local, even the same type by reference.
 namespace ParamCode {
 inline constexpr uint8_t RealRef = 0, Real = 1, StringRef = 2, String = 3, BooleanRef = 4, Boolean = 5,
-                         RealArrayRef = 6, StringArrayRef = 8, TableRef = 10, Word = 14, Import = 15,
-                         Procedural = 20;
+                         RealArrayRef = 6, RealArray = 7, StringArrayRef = 8, StringArray = 9, TableRef = 10,
+                         Table = 11, Word = 14, Import = 15, ProcedureParam = 16, FunctionParam = 17,
+                         ExpressionParam = 18, NamedRef = 20, Enumeration = 21;
+// A parameter with a signature of its own: procedure p(real x) in a parameter list.
+inline bool IsProcedural(uint8_t code) { return code == ProcedureParam || code == FunctionParam || code == ExpressionParam; }
 }
 
 class ProcType;
@@ -25,14 +29,17 @@ class ProcType;
 struct SgnParameter {
     std::string Name;  // for a word: its text
     uint8_t Code = 0;
-    TQarvRef<ProcType> Type;  // code 20: the procedural type
+    TQarvRef<ProcType> Type;     // codes 16-18: its own signature; 20: the procedural type
+    TQarvRef<Enum> Enumeration;  // code 20 of an enumeration type, 21
 };
 
-// Kind 1 procedure, 2 function, 3 expression function; ResultCode 0 none, 1 real, 3 string, 5 boolean;
-// Params in call order. A word is a fixed text of the call; with words the arguments need no commas.
+// Kind 1 procedure, 2 function, 3 expression function; ResultCode 0 none, 1 real, 3 string, 5 boolean,
+// 21 enumeration (of ResultType); Params in call order. A word is a fixed text of the call; with words the
+// arguments need no commas.
 struct Signature {
     uint8_t Kind = 1;
     uint8_t ResultCode = 0;
+    TQarvRef<Enum> ResultType;
     std::vector<SgnParameter> Params;
     bool HasWords() const;
     // Parameter codes and the result count, names and the Kind do not: an expression function fits a
@@ -49,13 +56,18 @@ struct TFrameSlot {
     TNode* RefTarget = nullptr;
     struct TFrame* RefFrame = nullptr;
     int32_t RefElement = 0;  // an array element argument: the element chosen when the call began
+    TQarvRef<EnumItm> Item;    // an enumeration value
+    TQarvRef<TQarvObj> Object;  // an array or table local: the frame's own, unlisted
 };
 struct TFrame {
     std::vector<TFrameSlot> Slots;
 };
 
-// The frame of the running activation (none outside subprograms).
-TFrame*& CurrentFrame();
+namespace detail {
+extern constinit TFrame* currentFrame;
+}
+// The frame of the running activation (none outside subprograms); read by every parameter access.
+inline TFrame*& CurrentFrame() { return detail::currentFrame; }
 
 // A parameter, a local or an import entry in a subprogram's private module.
 class SubPrgVar : public TQarvObj {
@@ -67,7 +79,8 @@ public:
 
     uint8_t Code = 0;
     int32_t Slot = 0;
-    TQarvRef<ProcType> Type;      // code 20: the signature of the subprograms it stands for
+    TQarvRef<ProcType> Type;      // codes 16-18, 20: the signature of the subprograms it stands for
+    TQarvRef<Enum> Enumeration;   // codes 20, 21 and the result 21: the declared type
     TQarvRef<TQarvObj> Imported;  // import entries: the object named; none for "!" (the home module's names)
 };
 
@@ -122,6 +135,12 @@ public:
     // Drops the signature and every parameter, local and import entry.
     void ClearSignature();
     SubPrgVar* AddLocal(const std::string& name, uint8_t code);
+    // A frame for one activation: every slot empty, array and table locals with objects of their own.
+    void NewFrame(TFrame& frame) const;
+    // A frame for an activation below the outermost one, and its return once the activation has emptied it:
+    // recursion reuses the frames of earlier calls.
+    std::unique_ptr<TFrame> TakeSpareFrame();
+    void ReturnSpareFrame(std::unique_ptr<TFrame> frame);
 
     std::string Source;  // "procedure ...", "function ..." or (expression functions) "name(...) = ...", normalised
     std::unique_ptr<TNode> Body;
@@ -132,6 +151,10 @@ public:
     int32_t SlotCount = 0;
     int32_t ActiveCalls = 0;
     TFrame Frame;  // used by the outermost activation; deeper ones get their own
+    std::vector<std::unique_ptr<TFrame>> SpareFrames;
+
+private:
+    void clearFrames();
 };
 
 // The subprogram whose declaration is being parsed.
@@ -146,9 +169,14 @@ public:
     int32_t Slot() const { return Kind.value; }
 };
 
-// For a parameter of the running subprogram that passes the caller's array or table (code): a node whose
-// GetRef is that object, as the element reference of an array or table gives it. None for anything else.
+// For a parameter of the running subprogram that passes the caller's array or table (code, by reference),
+// or an array or table local of that type: a node whose GetRef is that object, as the element reference of
+// an array or table gives it. None for anything else.
 TNode* ObjectParameter(const SourceText& text, TNode* element, uint8_t code);
+
+// An item named name of the home module of the subprogram being compiled, when the subprogram sees one of
+// the item's enumerations (imported by name, or every name of the home module); none otherwise.
+EnumItm* VisibleHomeItem(const std::string& name);
 
 // Lets application files hold subprograms and procedural types.
 void RegisterSubprogramRecord();
@@ -157,6 +185,12 @@ void RegisterSubprogramRecord();
 QARVEN_ACTION(SubpSignat)
 QARVEN_ACTION(FCSubProgram)
 QARVEN_ACTION(SubpLocal)
+QARVEN_ACTION(SubpLocalArr)
+QARVEN_ACTION(SubpLocalTabl)
+QARVEN_ACTION(SubpLocalEnumVar)
+QARVEN_ACTION(EnumVarSubpElem)
+QARVEN_ACTION(EnFncSubroutine)
+QARVEN_ACTION(FSubpEnum)
 QARVEN_ACTION(ImportSubp)
 QARVEN_ACTION(SubpElement)
 QARVEN_ACTION(RSubpElem)

@@ -6,9 +6,11 @@
 #include "QEnuType.h"
 #include "QNodes_Access.h"
 #include "QNodes_Bool.h"
+#include "QNodes_Enum.h"
 #include "QCommands.h"
 #include "StackGuard.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
@@ -152,6 +154,31 @@ SubPrgVar* localOf(TNode* node)
     return element ? static_cast<SubPrgVar*>(element->Target.Get()) : nullptr;
 }
 
+// An enumeration local or value parameter: the slot holds the item. Its type is the declared one.
+class TEnumLeftVrbl : public TEVLeftNode {
+public:
+    using TEVLeftNode::TEVLeftNode;
+    EnumItm* GetEnumValue() override { return slotOf(*this).Item.Get(); }
+    Enum* GetEnumType() override { return localOf(Child(0))->Enumeration.Get(); }
+    void SetEnumValue(EnumItm* item) override { slotOf(*this).Item.Reset(item); }
+};
+
+// The argument is the caller's enumeration target (FSubp checks it).
+class TRefEnumLeftVrbl : public TEVLeftNode {
+public:
+    using TEVLeftNode::TEVLeftNode;
+    void* GetRef() override { return referenceOf(*this); }
+    EnumItm* GetEnumValue() override
+    {
+        return inCallerFrame(*this, [](TNode& argument) { return static_cast<TEVLeftNode&>(argument).GetEnumValue(); });
+    }
+    Enum* GetEnumType() override { return localOf(Child(0))->Enumeration.Get(); }
+    void SetEnumValue(EnumItm* item) override
+    {
+        inCallerFrame(*this, [item](TNode& argument) { static_cast<TEVLeftNode&>(argument).SetEnumValue(item); });
+    }
+};
+
 template <class ValueNode, class RefNode>
 TNode* parameterNode(const SourceText& text, int32_t pos, TNode** args, int32_t count, TUserData data, uint8_t valueCode)
 {
@@ -199,7 +226,7 @@ TNode* subprogWithResult(const SourceText& text, TNode** args, int32_t count, ui
     if (count < 1)
         return nullptr;
     SubPrgVar* local = localOf(args[0]);
-    if (local && local->Code == ParamCode::Procedural && local->Type->Sig.ResultCode == result)
+    if (local && local->Type && local->Type->Sig.ResultCode == result)
         return new TProcParamNode(text, args[0]->Pos, args, 1, {});
     Subprog* subprog = subprogOf(args[0]);
     return subprog && subprog->Sig.ResultCode == result ? args[0] : nullptr;
@@ -210,7 +237,32 @@ struct TCallResult {
     long double Real = 0;
     std::string Str;
     bool Bool = false;
+    TQarvRef<EnumItm> Item;
 };
+
+// A value for an enumeration parameter: an item of another enumeration with the same names is taken by its
+// name from the module of the parameter's type.
+EnumItm* itemOfType(EnumItm* item, const Enum& type)
+{
+    if (!item || item->IndexIn(&type) >= 0 || !type.Module)
+        return item;
+    EnumItm* named = FindItem(*type.Module, item->Name);
+    return named ? named : item;
+}
+
+// Empties a frame's slots for the next activation; array and table locals keep their objects.
+void clearSlots(TFrame& frame)
+{
+    for (TFrameSlot& slot : frame.Slots) {
+        slot.Real = 0;
+        slot.Str.clear();
+        slot.Bool = false;
+        slot.RefTarget = nullptr;
+        slot.RefFrame = nullptr;
+        slot.RefElement = 0;
+        slot.Item.Reset();
+    }
+}
 
 // Runs one activation of the subprogram that child 0 of call names; out (none for procedures) gets the
 // function's value.
@@ -223,25 +275,30 @@ void runCall(TNode& call, int32_t& depth, TCallResult* out)
     auto* subprog = static_cast<Subprog*>(call.Child(0)->GetRef());
     if (!subprog->Body)
         subprog->Compile();
-    std::unique_ptr<TFrame> fresh;
+    std::unique_ptr<TFrame> deeper;
     TFrame* frame = &subprog->Frame;
     if (subprog->ActiveCalls > 0) {
-        fresh = std::make_unique<TFrame>();
-        fresh->Slots.resize(static_cast<size_t>(subprog->SlotCount));
-        frame = fresh.get();
+        deeper = subprog->TakeSpareFrame();
+        frame = deeper.get();
     }
     struct Release {
+        Subprog& subprog;
         TFrame* frame;
+        std::unique_ptr<TFrame> deeper;
         ~Release()
         {
-            for (TFrameSlot& slot : frame->Slots)
-                slot = {};
+            clearSlots(*frame);
+            if (deeper)
+                subprog.ReturnSpareFrame(std::move(deeper));
         }
-    } release{frame};
-    // Slot 0 of a function is its result, which starts cleared.
+    } release{*subprog, frame, std::move(deeper)};
+    // Slot 0 of a function is its result, which starts cleared (every frame comes empty): an enumeration
+    // result at its first item.
     const size_t firstParameter = subprog->Sig.Kind == 2 ? 1 : 0;
-    if (firstParameter)
-        frame->Slots[0] = {};
+    if (firstParameter) {
+        if (const Enum* type = subprog->Sig.ResultType.Get(); type && !type->Items.empty())
+            frame->Slots[0].Item.Reset(type->Items.front());
+    }
     {
         // A call of the same subprogram in an argument must not share this frame.
         ++subprog->ActiveCalls;
@@ -260,6 +317,9 @@ void runCall(TNode& call, int32_t& depth, TCallResult* out)
             case ParamCode::Real: slot.Real = argument->GetReal(); break;
             case ParamCode::String: argument->GetString(slot.Str); break;
             case ParamCode::Boolean: slot.Bool = argument->GetBool(); break;
+            case ParamCode::Enumeration:
+                slot.Item.Reset(itemOfType(static_cast<TEVRightNode*>(argument)->GetEnumValue(), *parameter.Enumeration.Get()));
+                break;
             default:  // by reference, procedural parameters too
                 slot.RefTarget = argument;
                 slot.RefFrame = CurrentFrame();
@@ -302,6 +362,7 @@ void runCall(TNode& call, int32_t& depth, TCallResult* out)
         out->Real = frame->Slots[0].Real;
         out->Str = std::move(frame->Slots[0].Str);
         out->Bool = frame->Slots[0].Bool;
+        out->Item = frame->Slots[0].Item;
     }
 }
 
@@ -336,6 +397,24 @@ public:
     int32_t Depth = 0;
 };
 
+// The types of its values are the function's result type.
+class TFunctionEnumNode : public TEVRightNode {
+public:
+    using TEVRightNode::TEVRightNode;
+    EnumItm* GetEnumValue() override
+    {
+        TCallResult result;
+        runCall(*this, Depth, &result);
+        Value = std::move(result.Item);
+        return Value.Get();
+    }
+    std::vector<Enum*> GetEnumTypes() override { return {signatureOf(Child(0))->ResultType.Get()}; }
+    int32_t Depth = 0;
+
+private:
+    TQarvRef<EnumItm> Value;  // the last result, alive while it is used
+};
+
 class TBFuncCallNode : public TBooleanNode {
 public:
     using TBooleanNode::TBooleanNode;
@@ -360,14 +439,39 @@ TMetaNode* argumentRule(const SgnParameter& parameter)
     case ParamCode::RealArrayRef: return Par5;
     case ParamCode::StringArrayRef: return Par6;
     case ParamCode::TableRef: return Par7;
+    case ParamCode::Enumeration: return Par18;
     default:
+        if (parameter.Enumeration)
+            return Par17;
+        if (!parameter.Type)
+            return nullptr;  // locals' codes: no argument can stand for them
+        if (parameter.Type->Sig.Kind == 3)
+            return Par9;
         switch (parameter.Type->Sig.ResultCode) {
         case ParamCode::Real: return Par14;
         case ParamCode::String: return Par15;
         case ParamCode::Boolean: return Par16;
+        case ParamCode::Enumeration: return Par19;
         default: return Par13;
         }
     }
+}
+
+bool sameItemNames(const Enum& a, const Enum& b)
+{
+    return std::equal(a.Items.begin(), a.Items.end(), b.Items.begin(), b.Items.end(),
+                      [](const EnumItm* x, const EnumItm* y) { return x->Name == y->Name; });
+}
+
+// A variable for a by-reference parameter must be of the same items; a value may be of any of its types
+// with the same item names.
+bool fitsEnumeration(const SgnParameter& parameter, TNode& argument)
+{
+    const Enum& type = *parameter.Enumeration.Get();
+    if (parameter.Code == ParamCode::NamedRef)
+        return static_cast<TEVLeftNode&>(argument).GetEnumType()->SameItems(type);
+    const std::vector<Enum*> types = static_cast<TEVRightNode&>(argument).GetEnumTypes();
+    return std::any_of(types.begin(), types.end(), [&](const Enum* t) { return t && sameItemNames(*t, type); });
 }
 
 void skipBlanks(const std::string& s, int32_t& pos);
@@ -423,12 +527,23 @@ public:
     void* GetRef() override { return referenceOf(*this); }
 };
 
+// An array or table local: the frame's own object.
+class TObjSubPrgNode : public TNode {
+public:
+    using TNode::TNode;
+    void* GetRef() override { return slotOf(*this).Object.Get(); }
+};
+
 }  // namespace
 
 TNode* ObjectParameter(const SourceText& text, TNode* element, uint8_t code)
 {
     SubPrgVar* local = localOf(element);
-    return local && local->Code == code ? new TRefObjSubPrgNode(text, element->Pos, &element, 1, {}) : nullptr;
+    if (local && local->Code == code)
+        return new TRefObjSubPrgNode(text, element->Pos, &element, 1, {});
+    if (local && local->Code == code + 1)
+        return new TObjSubPrgNode(text, element->Pos, &element, 1, {});
+    return nullptr;
 }
 
 TNode* RSubpElem(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
@@ -453,11 +568,9 @@ TNode* BoolSubpElem(const SourceText& text, int32_t& pos, TNode** args, int32_t 
 
 // Argument: the subprogram's element reference or a procedural parameter; reads the argument list that
 // follows it by the signature.
-TNode* FSubp(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+TNode* parseCall(const SourceText& text, int32_t& pos, TNode** args, const Signature& signature, TUserData data)
 {
-    const Signature* sig = count > 0 ? signatureOf(args[0]) : nullptr;
-    if (!sig)
-        return nullptr;
+    const Signature* sig = &signature;
     const int32_t callPos = args[0]->Pos;
     std::vector<std::unique_ptr<TNode>> parsed;
     parsed.emplace_back(args[0]);
@@ -471,7 +584,12 @@ TNode* FSubp(const SourceText& text, int32_t& pos, TNode** args, int32_t count, 
                 continue;
             }
             const int32_t start = pos;
-            TNode* argument = ParseText(text, pos, argumentRule(parameter));
+            TMetaNode* rule = argumentRule(parameter);
+            if (!rule) {
+                ErrorState().errorName = parameter.Name;
+                RaiseError(*text, start, 137);
+            }
+            TNode* argument = ParseText(text, pos, rule);
             if (!argument)
                 RaiseNestedParseError(*text);
             if (parameter.Code == ParamCode::RealRef)
@@ -479,8 +597,12 @@ TNode* FSubp(const SourceText& text, int32_t& pos, TNode** args, int32_t count, 
             else if (parameter.Code == ParamCode::StringRef)
                 argument = withFixedElement<TSLeftArrayNode, TSLeftArrayElementNode>(argument);
             parsed.emplace_back(argument);
-            if (parameter.Code == ParamCode::Procedural && !signatureOf(argument)->SameAs(parameter.Type->Sig))
+            if (parameter.Type && !signatureOf(argument)->SameAs(parameter.Type->Sig))
                 RaiseError(*text, start, 124);
+            if (parameter.Enumeration && !fitsEnumeration(parameter, *argument)) {
+                ErrorState().errorName = EnumTypePrefix(parameter.Enumeration.Get()) + parameter.Enumeration->Name;
+                RaiseError(*text, start, 145);
+            }
             if (parameter.Code == ParamCode::BooleanRef && !dynamic_cast<TBoolVarNode*>(argument))
                 RaiseError(*text, start, 121);
             if (commas && i + 1 < sig->Params.size())
@@ -499,8 +621,36 @@ TNode* FSubp(const SourceText& text, int32_t& pos, TNode** args, int32_t count, 
     case ParamCode::Real: return new TRFuncCallNode(text, callPos, children.data(), size, data);
     case ParamCode::String: return new TSFuncCallNode(text, callPos, children.data(), size, data);
     case ParamCode::Boolean: return new TBFuncCallNode(text, callPos, children.data(), size, data);
+    case ParamCode::Enumeration: return new TFunctionEnumNode(text, callPos, children.data(), size, data);
     default: return new TSubroutNode(text, callPos, children.data(), size, data);
     }
+}
+
+TNode* FSubp(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    const Signature* sig = count > 0 ? signatureOf(args[0]) : nullptr;
+    return sig && sig->ResultCode != ParamCode::Enumeration ? parseCall(text, pos, args, *sig, data) : nullptr;
+}
+
+// A call of an enumeration function: a value with the function's result type.
+TNode* FSubpEnum(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    const Signature* sig = count > 0 ? signatureOf(args[0]) : nullptr;
+    return sig && sig->ResultCode == ParamCode::Enumeration ? parseCall(text, pos, args, *sig, data) : nullptr;
+}
+
+TNode* EnFncSubroutine(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData) { return subprogWithResult(text, args, count, ParamCode::Enumeration); }
+
+TNode* EnumVarSubpElem(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    SubPrgVar* local = count > 0 ? localOf(args[0]) : nullptr;
+    if (!local || !local->Enumeration)
+        return nullptr;
+    if (local->Code == ParamCode::Enumeration)
+        return new TEnumLeftVrbl(text, pos, args, 1, data);
+    if (local->Code == ParamCode::NamedRef)
+        return new TRefEnumLeftVrbl(text, pos, args, 1, data);
+    return nullptr;
 }
 
 }  // namespace qarven

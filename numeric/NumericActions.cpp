@@ -1,13 +1,19 @@
 #include "NumericActions.h"
 
 #include "NameRegistry.h"
+#include "QNodes_Complex.h"
+#include "QNodes_ComplexExpr.h"
 #include "QNodes_StFnc.h"
 #include "QNodes_StFncConst.h"
 #include "QNodes_StFncFact.h"
 #include "QNodes_StFncMemory.h"
 #include "QNodes_StFncMinMax.h"
+#include "QNodes_StFncRandom.h"
+#include "QNodes_StFncSettings.h"
 #include "QNodes_TabCmd.h"
 #include "QNodes_TabNew.h"
+#include "RunResets.h"
+#include "RunSettings.h"
 
 namespace qarven {
 
@@ -46,10 +52,54 @@ void RegisterNumericActions()
     REGISTER(PiFnc);
     REGISTER(InfFnc);
     REGISTER(MemoryFnc);
+    // run-time settings, random numbers and noise
+    REGISTER(MrdFnc);
+    REGISTER(MalFnc);
+    REGISTER(NoiseScaleFnc);
+    REGISTER(NoiseStatusFnc);
+    REGISTER(NoiseTypeFnc);
+    REGISTER(RandomFnc);
     // tables
     REGISTER(NewTable);
     REGISTER(TableCmd);
+    // complex numbers
+    REGISTER(FCCmplx);
+    REGISTER(FEqCmplx);
+    REGISTER(CheckComplType);
+    REGISTER(SetComplex);
+    REGISTER(ResetComplex);
+    REGISTER(ICpl);
+    REGISTER(NewCpl);
+    REGISTER(AddCpl);
+    REGISTER(MultCpl);
+    REGISTER(ConjCpl);
+    REGISTER(MinusCpl);
+    REGISTER(ReCpl);
+    REGISTER(ImCpl);
+    REGISTER(ArgCpl);
+    REGISTER(ModCpl);
+    REGISTER(LnCpl);
+    REGISTER(PowerCpl);
+    REGISTER(ExpCpl);
+    REGISTER(SinCpl);
+    REGISTER(CosCpl);
+    REGISTER(TgCpl);
+    REGISTER(CtgCpl);
+    REGISTER(ArctanCpl);
+    REGISTER(ArcsinCpl);
+    REGISTER(ArccosCpl);
+    REGISTER(ArcctgCpl);
+    REGISTER(ShCpl);
+    REGISTER(ChCpl);
+    REGISTER(ThCpl);
+    REGISTER(CthCpl);
+    REGISTER(LgCpl);
+    REGISTER(Lg2Cpl);
+    REGISTER(LogCpl);
+    REGISTER(SqrCpl);
+    REGISTER(SqrtCpl);
 #undef REGISTER
+    AddRunReset(ResetRunSettings);
 }
 
 }  // namespace qarven

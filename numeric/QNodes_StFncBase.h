@@ -22,7 +22,7 @@ enum class FaultRule {
 // Runs compute(), the argument evaluation included, under the floating-point policy (flags cleared and
 // tested), and treats what fails in it by rule. Language errors of the arguments always pass unchanged.
 template <class F>
-long double EvaluateFunction(const TNode& node, FaultRule rule, F&& compute)
+auto EvaluateFunction(const TNode& node, FaultRule rule, F&& compute) -> decltype(compute())
 {
     if (rule == FaultRule::PassOn)
         return CheckedFloat(compute);

@@ -8,6 +8,33 @@
 
 namespace qarven {
 
+namespace {
+
+TLock* installed = nullptr;
+
+}  // namespace
+
+TLock* LockWindow() { return installed; }
+
+TLock* SetLockWindow(TLock* lock)
+{
+    TLock* previous = installed;
+    installed = lock;
+    return previous;
+}
+
+void ShowLockWindow()
+{
+    if (installed)
+        installed->show();
+}
+
+void HideLockWindow()
+{
+    if (installed)
+        installed->hide();
+}
+
 TLock::TLock(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromUtf8("Внимание!"));

@@ -15,4 +15,10 @@ public:
     QPushButton* Button1;
 };
 
+// The lock window in force (the player makes one at start-up; without it nothing is shown).
+TLock* LockWindow();
+TLock* SetLockWindow(TLock* lock);
+void ShowLockWindow();
+void HideLockWindow();
+
 }  // namespace qarven

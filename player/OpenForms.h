@@ -5,6 +5,8 @@
 #include "AppWindows.h"
 #include "Lists.h"
 
+class QMenuBar;
+
 namespace qarven {
 
 class TQvForm;
@@ -18,8 +20,13 @@ TQvForm* TailForm();
 // The tail's window when it is active; else, from the tail, the first active window marked active while
 // running; else the tail's window; none without windows.
 TQvForm* ActiveAppForm();
-// The window's elements disabled (busy) or enabled again, unless it stays usable while commands run.
+// Every open window shows its elements' current values, head first.
+void RefreshOpenForms();
+// On the busy transitions: the window's menu, elements and pop-up items follow, unless it stays usable while
+// commands run.
 void SetFormBusy(TQvForm* form, bool busy);
+// Every top-level item of a main menu (none: nothing).
+void EnableMenuItems(QMenuBar* menu, bool flag);
 
 // The open-forms list as the interpreter sees it (quit closes every window).
 class PlayerWindows final : public ApplicationWindows {

@@ -159,7 +159,7 @@ void RunApplicationFile(std::string file)
         }
         NextFileName().clear();
         ResetRunLimits();
-        ComplexParsing() = false;
+        ImaginaryUnitReserved() = false;
 
         TQarvObj* start = FindObject(MainModule->Members, "onProgramStart");
         if (!isCommand(start)) {

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "FilePaths.h"
 #include "FrontDoor.h"
+#include "LockForm.h"
 #include "ModalService.h"
 #include "NumberText.h"
 #include "OpenForms.h"
@@ -146,6 +147,7 @@ TQ_player::TQ_player(std::string argument1) : argument1_(std::move(argument1))
 
     ComboBox3->lineEdit()->installEventFilter(this);
     ComboBox2->lineEdit()->installEventFilter(this);
+    qApp->installEventFilter(&applicationMessage_);
     SetShell(this);
 }
 
@@ -158,6 +160,7 @@ TQ_player::~TQ_player()
 void TQ_player::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    HideLockWindow();
     if (!firstShow_)
         return;
     // The first showing stands for the first activation: without a window manager a window is never active.

@@ -2,6 +2,7 @@
 // recent files, dropped files, and the start-up file opened on the first idle call.
 #pragma once
 
+#include "ApplicationMessage.h"
 #include "QUBack.h"
 
 #include <QMainWindow>
@@ -75,6 +76,7 @@ private:
     void guarded(F&& work);
 
     std::string argument1_;
+    TApplicationMessage applicationMessage_;
     bool firstShow_ = true;
     QAction* recentSeparator_ = nullptr;
     std::vector<QAction*> recent_;  // newest first

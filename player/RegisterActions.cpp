@@ -2,6 +2,7 @@
 
 #include "CommandActions.h"
 #include "CoreActions.h"
+#include "FormActions.h"
 #include "NumericActions.h"
 
 namespace qarven {
@@ -11,6 +12,7 @@ void RegisterAllActions()
     RegisterCoreActions();
     RegisterNumericActions();
     RegisterCommandActions();
+    RegisterFormActions();
 }
 
 }  // namespace qarven

@@ -4,8 +4,10 @@
 #include "EventPump.h"
 #include "FilePaths.h"
 #include "FloatPolicy.h"
+#include "LockForm.h"
 #include "ModalService.h"
 #include "OpenForms.h"
+#include "PlayerFormsRun.h"
 #include "QArg_Module.h"
 #include "QUBack.h"
 #include "QU_player.h"
@@ -36,14 +38,20 @@ int main(int argc, char* argv[])
     qarven::SetEventPump(&pump);
     qarven::PlayerWindows windows;
     qarven::SetAppWindows(&windows);
+    qarven::PlayerFormsRun formsRun;
+    qarven::SetFormsRun(&formsRun);
 
     int result;
     {
         qarven::TQ_player player(argument1);
+        qarven::TLock lock;
+        qarven::SetLockWindow(&lock);
         qarven::Back();  // the hidden service object, made after the windows
         player.show();
         result = app.exec();
+        qarven::SetLockWindow(nullptr);
     }
+    qarven::SetFormsRun(nullptr);
     qarven::SetAppWindows(nullptr);
     qarven::SetEventPump(nullptr);
     qarven::SetBusyState(nullptr);

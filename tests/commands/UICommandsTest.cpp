@@ -3,24 +3,32 @@
 #include "LanguageFixture.h"
 #include "QArg_Module.h"
 #include "QCommands.h"
+#include "QArg_Values.h"
 #include "QNodes_Decl.h"
+#include "QSubPr.h"
+#include "Random.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qarven::test {
 namespace {
 
-// Records, for every time the messages get their turn, whether the statement lists were responsive then.
+// Records, for every time the messages get their turn, whether the statement lists were responsive then; it
+// can leave an error behind once, as an event command or a stop request would.
 class RecordingPump : public EventPump {
 public:
     void ProcessPendingMessages() override
     {
         responsive.push_back(Responsive());
         guarded.push_back(ProcessingMessages());
+        if (leftError != 0)
+            SetError("", 3, std::exchange(leftError, 0));
     }
     std::vector<bool> responsive;
     std::vector<bool> guarded;
+    int32_t leftError = 0;
 };
 
 class RunCommands : public Language {
@@ -131,6 +139,27 @@ TEST_F(RunCommands, ProcessMessagesLetsThemInOnceEvenInAProtectedBody)
     EXPECT_FALSE(Responsive());
 }
 
+TEST_F(RunCommands, ProcessMessagesEndsTheListOnlyForAStopOrAQuit)
+{
+    // As between statements: an error of an event command is dropped, a stop or quit ends the list.
+    struct Case {
+        int32_t left;
+        int32_t code;
+        long double x;
+    };
+    for (const Case& c : {Case{5, 0, 1}, Case{125, 0, 1}, Case{Code::Stop, Code::Stop, 0},
+                          Case{Code::Quit, Code::Quit, 0}}) {
+        ClearModules();
+        ClearError();
+        real("x", 0);
+        pump_.leftError = c.left;
+        ExecuteText("protect processMessages; x := 1 _protect");
+        EXPECT_EQ(code(), c.code) << c.left;
+        EXPECT_EQ(valueOf("x"), c.x) << c.left;
+        EXPECT_TRUE(Responsive());
+    }
+}
+
 TEST_F(RunCommands, ProcessMessagesIsRefusedInAVariableDefinition)
 {
     TDefinitionScope definition;
@@ -160,6 +189,21 @@ TEST_F(RunCommands, DefineReportsTheErrorsOfItsText)
         EXPECT_NE(code(), 0) << text;
     }
     EXPECT_EQ(valueOf("x"), 1);
+}
+
+TEST_F(RunCommands, NamesOfADefineServeTextsReadLater)
+{
+    // The rest of the same text was read before the define ran; a text read afterwards sees the new name.
+    EXPECT_FALSE(ExecuteText("define('real z = 1'); z := 2"));
+    EXPECT_NE(code(), 0);
+    EXPECT_EQ(valueOf("z"), -1);
+    ASSERT_TRUE(ExecuteText("define('real z = 1'); act('z := z + 2')"));
+    EXPECT_EQ(valueOf("z"), 3);
+    // A compiled command follows a variable defined again under its name.
+    real("n", 0);
+    DeclareText("command bump do n := n + 1 _command");
+    ASSERT_TRUE(ExecuteText("bump; delete n; define('real n = 10'); bump"));
+    EXPECT_EQ(valueOf("n"), 11);
 }
 
 TEST_F(RunCommands, DefineIsRefusedInsideASubprogram)
@@ -243,6 +287,76 @@ TEST_F(RunCommands, TheMainModuleIsNeverReplacedNorRemoved)
     ASSERT_TRUE(ExecuteText("rename module main to n"));
     EXPECT_EQ(module("main"), MainModule);
     EXPECT_EQ(valueOf("x", module("n")), 1);
+}
+
+TEST_F(RunCommands, ARunningCommandIsNeitherReplacedNorRenamedAndNothingIsLost)
+{
+    // Each statement runs inside the command c of the module m; error 104 comes before any change.
+    for (const char* statement : {"copy main::x to c", "rename main::x to c", "rename c to main::x",
+                                  "copy module k to m", "rename module m to k", "rename module k to m"}) {
+        ClearModules();
+        ClearError();
+        real("x", 7);
+        DeclareText("module k; module m; with k do real v = 1 _with");
+        DeclareText(std::string("with m do command c do ") + statement + " _command _with");
+        ASSERT_FALSE(ErrorPending()) << statement;
+        EXPECT_FALSE(ExecuteText("m::c")) << statement;
+        EXPECT_EQ(code(), 104) << statement;
+        EXPECT_EQ(ErrorState().errorName, "c") << statement;
+        EXPECT_EQ(names(*ModuleList), "main k m ") << statement;
+        EXPECT_EQ(names(MainModule->Members), "x ") << statement;
+        EXPECT_EQ(valueOf("x"), 7) << statement;
+        EXPECT_EQ(names(module("m")->Members), "c ") << statement;
+        EXPECT_EQ(valueOf("v", module("k")), 1) << statement;
+    }
+    // Copying the running command elsewhere is fine.
+    ClearError();
+    DeclareText("with m do command d do copy d to main::e _command _with");
+    ASSERT_TRUE(ExecuteText("m::d"));
+    EXPECT_NE(dynamic_cast<Cmd*>(FindObject(MainModule->Members, "e")), nullptr);
+}
+
+TEST_F(RunCommands, RandomizeStartsTheGeneratorFromTheClock)
+{
+    SetRandomSeed(0);
+    ASSERT_TRUE(ExecuteText("randomize"));
+    const long double first = NextRandom();
+    SetRandomSeed(0);
+    EXPECT_NE(first, NextRandom());
+}
+
+TEST_F(RunCommands, MembersListsTheSelectedKindsInTheirOrder)
+{
+    DeclareText("module m");
+    TQarvList* members = &module("m")->Members;
+    CreateObject<Varr>(members, "b")->Value = 2;
+    CreateObject<Strn>(members, "s")->Value = "it's";
+    CreateObject<Varr>(members, "_hidden");
+    const std::string table = CreateObject<Tabl>(members, "t")->GetText();
+    CreateObject<Cmd>(members, "c")->Source = "c do b := 1 _command";
+    CreateObject<Varr>(members, "a")->Value = 1.5;
+    struct Case {
+        const char* kinds;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : {Case{"", {""}}, Case{", 5", {table, ""}}, Case{", 1", {"b= 2", "a= 1.5", ""}},
+                          Case{", 4, 1, 1", {"b= 2", "s='it''s'", "a= 1.5", ""}},
+                          Case{", 2.6", {"c do b := 1 _command", ""}}, Case{", 0, 7, -1", {""}}}) {
+        ClearError();
+        // Whatever the array held before, it becomes a one-dimensional string array from 1.
+        auto* list = CreateObject<Arrr>(&MainModule->Members, "list");
+        list->Kind = Arrr::StringKind;
+        list->Lower = {0, 0};
+        list->Upper = {1, 0};
+        list->Strings = {"x", "y"};
+        const std::string statement = std::string("members(m") + c.kinds + ") to list";
+        ASSERT_TRUE(ExecuteText(statement)) << statement;
+        EXPECT_EQ(list->Kind, Arrr::StringKind);
+        EXPECT_EQ(list->Lower, std::vector<int32_t>{1}) << statement;
+        EXPECT_EQ(list->Upper, std::vector<int32_t>{static_cast<int32_t>(c.texts.size())}) << statement;
+        EXPECT_EQ(list->Strings, c.texts) << statement;
+        list->Delete();
+    }
 }
 
 TEST_F(RunCommands, UnknownNamesAreError8WithTheName)

@@ -8,6 +8,7 @@
 #include "QArg_Values.h"
 #include "QInOut.h"
 #include "QInOut_Records.h"
+#include "QEnuType.h"
 
 #include <gtest/gtest.h>
 
@@ -421,6 +422,36 @@ TEST_F(ApplicationFileTest, ALoadedObjectReplacesTheSameNamedOne)
     EXPECT_EQ(old->Listed, 0);  // alive while referenced
     EXPECT_THROW(holder.Current("x", 1), EQarvenError);
     EXPECT_EQ(ErrorState().errorCode, 25);  // its replacement is of another class
+}
+
+TEST_F(ApplicationFileTest, AnEnumerationVariableFindsItsTypeInAModuleWrittenAfterIts)
+{
+    Modl* lib = module("lib");
+    auto* color = make<Enum>(lib, "color");
+    color->SetItems({"red", "green"});
+    auto* c = make<EnumVrbl>(MainModule, "c");
+    c->ValueType.Reset(color);
+    c->Value.Reset(color->Items[1]);
+    const std::string body = ModuleFileBody(allModules());
+    ASSERT_LT(body.find("main"), body.find("lib"));
+    FreeModules();
+    InitModules();
+    LoadModuleBytes(body);
+    auto* loaded = find<EnumVrbl>("main", "c");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->ValueType.Get(), find<Enum>("lib", "color"));
+    EXPECT_EQ(loaded->Value.Get(), find<EnumItm>("lib", "green"));
+    // A type that the whole file does not hold still fails the read, and nothing is merged.
+    FreeModules();
+    InitModules();
+    std::string unknown = body;
+    unknown.replace(unknown.rfind("color"), 5, "paint");
+    ClearError();
+    EXPECT_EQ(failureOf([&] { LoadModuleBytes(unknown); }), InputError);
+    EXPECT_EQ(ErrorState().errorCode, 144);
+    EXPECT_EQ(ErrorState().errorName, "lib::color");
+    EXPECT_EQ(find("main", "c"), nullptr);
+    EXPECT_EQ(FindModule("lib"), nullptr);
 }
 
 TEST_F(ApplicationFileTest, AFileCutShortFailsAtEveryLengthAndChangesNothing)

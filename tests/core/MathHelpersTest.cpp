@@ -124,6 +124,7 @@ TEST(MathHelpers, AnglesAndHyperbolicFunctions)
     EXPECT_EQ(ArcCos(1), 0);
     EXPECT_NEAR(ArcSin(0.5L), Pi / 6, 1e-18L);
     EXPECT_EQ(ArcTan2(1, -1), 3 * Pi / 4);
+    EXPECT_EQ(ArcTan2(-0.0L, -1), Pi);  // never -pi
     EXPECT_NEAR(DegToRad(180), Pi, 1e-18L);
     EXPECT_EQ(mathError([] { ArcSin(1.5L); }), MathErrorKind::InvalidOperation);
     EXPECT_EQ(mathError([] { ArcCos(-2); }), MathErrorKind::InvalidOperation);

@@ -3,6 +3,7 @@
 #include "GrammarEngine.h"
 #include "QInOut.h"
 #include "QNodes_Export.h"
+#include "QNodes_Scanner.h"
 #include "QSubPr.h"
 
 #include <vector>
@@ -407,6 +408,166 @@ TEST_F(SubprogramFiles, ProceduralTypesComeBackFromAFile)
     ASSERT_EQ(code(), 0);
     EXPECT_EQ(run("r := apply(sq, 5)"), 0);
     EXPECT_EQ(value("r"), 25);
+}
+
+}  // namespace
+
+namespace {
+
+std::string itemOf(const std::string& name, Modl* module = MainModule)
+{
+    auto* variable = dynamic_cast<EnumVrbl*>(FindObject(module->Members, name));
+    return variable && variable->Value ? variable->Value->Name : "<none>";
+}
+
+// An enumeration, a variable of it, and a function that steps through it.
+class Colors : public Statements {
+protected:
+    void SetUp() override
+    {
+        Statements::SetUp();
+        ASSERT_EQ(declare("type color = (red, green, blue); var c: color;"
+                          "function after(color x): color do result := x.next() _function"),
+                  0);
+    }
+};
+
+TEST_F(Colors, EnumerationParametersLocalsAndResults)
+{
+    ASSERT_EQ(declare("var d: color = blue; type shade = (dark, light); var s: shade;"
+                      "function start: color do _function;"  // the result starts at the first item
+                      "function pick(real n): color\r\n  var k: color = green;\r\n"
+                      "do if n > 0 then result := k _if _function;"
+                      "procedure paint(var color x; color y) do x := y; y := red _procedure"),
+              0);
+    EXPECT_EQ(run("c := after(c); d := after(d)"), 0);
+    EXPECT_EQ(itemOf("c"), "green");
+    EXPECT_EQ(itemOf("d"), "red");  // round from the last item
+    EXPECT_EQ(run("paint(c, blue); d := pick(1)"), 0);
+    EXPECT_EQ(itemOf("c"), "blue");
+    EXPECT_EQ(itemOf("d"), "green");
+    EXPECT_EQ(run("d := pick(0); if start() = red and after(red) = green then c := red _if"), 0);
+    EXPECT_EQ(itemOf("d"), "red");
+    EXPECT_EQ(itemOf("c"), "red");
+    // Arguments of another enumeration are refused with the parameter's type; a result fits its type only.
+    struct Case {
+        const char* text;
+        int32_t code;
+    } refused[] = {
+        {"paint(s, blue)", 145},
+        {"c := after(dark)", 145},
+        {"paint(c, 1)", 1},
+        {"paint(red, blue)", 1},
+        {"s := after(c)", 253},
+    };
+    for (const Case& c : refused) {
+        EXPECT_EQ(run(c.text), c.code) << c.text;
+        if (c.code == 145)
+            EXPECT_EQ(ErrorState().errorName, "main::color") << c.text;
+    }
+    EXPECT_EQ(declare("function bad: color\r\n  var k: color = dark;\r\ndo _function"), 1);  // shade is not imported
+    EXPECT_EQ(declare("function bad: color\r\n  import shade;\r\n  var k: color = dark;\r\ndo _function"), 253);
+}
+
+TEST_F(Colors, AValueOfTheSameItemNamesIsTakenByItsNameInTheParametersModule)
+{
+    ASSERT_EQ(declare("module m; with m do type color = (red, green, blue); type other = (green, red, blue);"
+                      "var mc: color = green; var mo: other = green _with"),
+              0);
+    EXPECT_EQ(run("c := after(m::mc)"), 0);
+    EXPECT_EQ(itemOf("c"), "blue");  // green of the parameter's type, followed by blue
+    EXPECT_EQ(run("c := after(m::mo)"), 145);
+    EXPECT_EQ(ErrorState().errorName, "main::color");
+    // A by-reference argument must have the very items of the type.
+    ASSERT_EQ(declare("procedure set(var color x) do x := green _procedure"), 0);
+    EXPECT_EQ(run("set(m::mc)"), 145);
+    EXPECT_EQ(run("set(c)"), 0);
+    EXPECT_EQ(itemOf("c"), "green");
+    ASSERT_EQ(declare("with m do procedure local(var color x) do x := blue _procedure _with"), 0);
+    EXPECT_EQ(run("m::local(c)"), 145);
+    EXPECT_EQ(ErrorState().errorName, "m::color");
+}
+
+TEST_F(Colors, EnumerationProceduralParametersAndTheirTypes)
+{
+    ASSERT_EQ(declare("type step = function(color x): color;"
+                      "function twice(step f; color x): color do result := f(f(x)) _function;"
+                      "function own(function g(color x): color; color x): color do result := g(x) _function"),
+              0);
+    EXPECT_EQ(run("c := twice(after, red)"), 0);
+    EXPECT_EQ(itemOf("c"), "blue");
+    EXPECT_EQ(run("c := own(after, c)"), 0);
+    EXPECT_EQ(itemOf("c"), "red");
+    // A reference to a local of the caller, through a recursion.
+    ASSERT_EQ(declare("procedure set(var color x) do x := x.prev() _procedure;"
+                      "function viaLocal(real n): color\r\n  import set, viaLocal;\r\n  var k: color = blue;\r\n"
+                      "do if n > 0 then k := viaLocal(n - 1) _if; set(k); result := k _function"),
+              0);
+    EXPECT_EQ(run("c := viaLocal(2)"), 0);
+    EXPECT_EQ(itemOf("c"), "blue");  // blue stepped back three times
+    ASSERT_EQ(declare("function same(real x): real do result := x _function"), 0);
+    EXPECT_EQ(run("c := own(same, c)"), 1);
+}
+
+TEST_F(Statements, ParametersWithSignaturesOfTheirOwn)
+{
+    real("r", 0);
+    ASSERT_EQ(declare("f(x, y) = x * y; half(x) = x / 2;"
+                      "function sq(real x): real do result := x * x _function;"
+                      "procedure bump(var real x) do x := x + 1 _procedure;"
+                      "function apply(function g(real x): real; real x): real do result := g(x) _function;"
+                      "procedure each(procedure p(var real x); var real x) do p(x); p(x) _procedure;"
+                      "function both(expression h(a, b); real x): real do result := h(x, x + 1) _function;"
+                      "type mul = expression(a, b);"
+                      "function named(mul h): real do result := h(2, 3) _function"),
+              0);
+    EXPECT_EQ(run("r := apply(sq, 3) + apply(half, 3)"), 0);  // an expression function fits a function
+    EXPECT_EQ(value("r"), 10.5);
+    EXPECT_EQ(run("each(bump, r)"), 0);
+    EXPECT_EQ(value("r"), 12.5);
+    EXPECT_EQ(run("r := both(f, 2) + named(f)"), 0);
+    EXPECT_EQ(value("r"), 12);
+    EXPECT_EQ(run("r := apply(f, 1)"), 124);
+    EXPECT_EQ(run("r := both(half, 1)"), 124);
+    EXPECT_EQ(run("each(sq, r)"), 1);
+    auto* mul = dynamic_cast<ProcType*>(FindObject(MainModule->Members, "mul"));
+    ASSERT_NE(mul, nullptr);
+    EXPECT_EQ(mul->Text, "type mul = expression(a, b)");
+    EXPECT_EQ(mul->Sig.Kind, 3);
+    EXPECT_EQ(mul->Sig.Params.size(), 2u);
+}
+
+TEST_F(Statements, ArrayAndTableLocalsArePerActivation)
+{
+    real("r", 0);
+    ASSERT_EQ(declare("function count(var real array v): real do result := 7 _function;"
+                      "function area(real n): real\r\n  import count, area;\r\n  table t; real array a; real x = 0;\r\n"
+                      "do tabulate t := x * n for x from 0 to 1 points 3;"
+                      "if n > 1 then result := area(n - 1) _if; result := result + t(1) + count(a) _function;"
+                      "procedure fill\r\n  string array s;\r\ndo s[1] := 'x' _procedure"),
+              0);
+    EXPECT_EQ(run("r := area(3)"), 0);
+    EXPECT_EQ(value("r"), 3 + 2 + 1 + 3 * 7);  // each level read its own table
+    EXPECT_EQ(run("r := area(1)"), 0);  // the table was filled again
+    EXPECT_EQ(value("r"), 8);
+    EXPECT_EQ(run("fill()"), 75);  // a local array starts without dimensions
+    EXPECT_EQ(declare("procedure twice\r\n  table t; real array t;\r\ndo _procedure"), 6);
+}
+
+TEST_F(Statements, AProcedureHasTheNameIEvenWhileItIsReservedOutside)
+{
+    ImaginaryUnitReserved() = true;
+    EXPECT_EQ(declare("procedure p\r\n  real i = 1;\r\ndo i := i + 1 _procedure"), 0);
+    EXPECT_TRUE(ImaginaryUnitReserved());  // restored at the end of the declaration
+    ImaginaryUnitReserved() = false;
+}
+
+TEST_F(Statements, AllModulesImported)
+{
+    ASSERT_EQ(declare("module m; procedure keep do delete m _procedure"), 1);  // m is no name of keep
+    ASSERT_EQ(declare("procedure wipe import @; do delete m _procedure"), 0) << ParseMessage();
+    EXPECT_EQ(run("wipe()"), 0);
+    EXPECT_EQ(FindModule("m"), nullptr);
 }
 
 }  // namespace

@@ -59,10 +59,14 @@ TEST_F(Statements, TheStoredDeclarationsOfSubprogramsTypesAndExportListsParseAga
                       "type op = function(real x; var string s): real;"
                       "procedure p(real x; var real y) import a; real t = x; do y := t + a _procedure;"
                       "function f(string s): string do result := s _function;"
+                      "type color = (red, green); type mul = expression(a, b); type step = function(color x): color;"
+                      "function g(function h(real x): real; expression e(x); procedure q(var real y); var color c;"
+                      " color d; step s): color real array ra; string array sa; table t; var k: color = green;"
+                      " do result := s(k) _function;"
                       "export a, p _with"),
               0);
     Modl* m = FindModule("m");
-    for (const char* name : {"op", "p", "f", "?"}) {
+    for (const char* name : {"op", "p", "f", "mul", "step", "g", "?"}) {
         const std::string source = FindObject(m->Members, name)->GetText();
         SCOPED_TRACE(source);
         EXPECT_TRUE(source.rfind("type ", 0) == 0 || source.rfind("procedure ", 0) == 0 ||
