@@ -48,13 +48,13 @@ void TRLeftNode::CheckRange(long double value, long double lo, long double hi) c
         rangeError(*this, lo, hi, value);
 }
 
-void TSLeftNode::AssignString(const std::string& value) { *static_cast<std::string*>(GetRef()) = value; }
+void TSLeftNode::AssignString(std::string value) { *static_cast<std::string*>(GetRef()) = std::move(value); }
 
 void TComplLeftNode::CplValue(TComplex& out) { out = *static_cast<TComplex*>(GetRef()); }
 
 void TComplLeftNode::CplAssign(const TComplex& value) { *static_cast<TComplex*>(GetRef()) = value; }
 
-void TSLeftConst::AssignString(const std::string& value)
+void TSLeftConst::AssignString(std::string value)
 {
     Index = FixedIndex > 0 ? FixedIndex : KeywordIndex(*Text, Pos, value, *Kind.keywords);
 }

@@ -35,14 +35,15 @@ public:
 class TSLeftNode : public TStringNode {
 public:
     using TStringNode::TStringNode;
-    virtual void AssignString(const std::string& value);
+    // By value: an assignment hands over the string it computed instead of copying it.
+    virtual void AssignString(std::string value);
 };
 
 // A string target that stores the index of a keyword of its list (the list is in Kind).
 class TSLeftConst : public TSLeftNode {
 public:
     using TSLeftNode::TSLeftNode;
-    void AssignString(const std::string& value) override;
+    void AssignString(std::string value) override;
     int32_t FixedIndex = 0;
     int32_t Index = 0;
 };

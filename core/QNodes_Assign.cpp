@@ -1,6 +1,8 @@
 #include "QNodes_Assign.h"
 
 #include "QArg_Values.h"
+#include "QNodes_Element.h"
+#include "QNodes_Strings.h"
 
 #include <typeinfo>
 
@@ -14,8 +16,13 @@ void TEqvNode::Execute()
 
 void TEqsNode::Execute()
 {
-    const std::string value = StringOf(Child(1));
-    static_cast<TSLeftNode*>(Child(0))->AssignString(value);
+    static_cast<TSLeftNode*>(Child(0))->AssignString(StringOf(Child(1)));
+}
+
+void TAppendsNode::Execute()
+{
+    const std::string piece = StringOf(Child(1));
+    static_cast<std::string*>(Child(0)->GetRef())->append(piece);
 }
 
 void TFEqt::Execute()
@@ -53,8 +60,27 @@ TNode* FEqv(const SourceText& text, int32_t& pos, TNode** args, int32_t count, T
     return new TEqvNode(text, pos, args, count, data);
 }
 
+namespace {
+
+bool sameStringVariable(TNode* a, TNode* b)
+{
+    return typeid(*a) == typeid(TSLeftVar) && typeid(*b) == typeid(TSLeftVar) &&
+           ElementTarget(a->Child(0)) == ElementTarget(b->Child(0));
+}
+
+}  // namespace
+
 TNode* FEqs(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
+    if (count == 2 && typeid(*args[1]) == typeid(TStringsNode) && sameStringVariable(args[0], args[1]->Child(0))) {
+        // The sum evaluates its right part first, then reads s: appending keeps that order.
+        TNode* sum = args[1];
+        TNode* pieces[] = {args[0], sum->Child(1)};
+        delete sum->Child(0);
+        sum->Children.clear();
+        delete sum;
+        return new TAppendsNode(text, pos, pieces, 2, data);
+    }
     auto* node = new TEqsNode(text, pos, args, count, data);
     // A keyword target given a literal is checked while parsing: a keyword off the list stops the parse.
     auto* target = dynamic_cast<TSLeftConst*>(node->Child(0));

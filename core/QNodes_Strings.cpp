@@ -30,7 +30,8 @@ std::string& targetString(TNode& node) { return *static_cast<std::string*>(node.
 void TStringsNode::GetString(std::string& out)
 {
     const std::string right = StringOf(Child(1));
-    out = StringOf(Child(0)) + right;
+    Child(0)->GetString(out);
+    out += right;
 }
 
 void TSIntNode::GetString(std::string& out)

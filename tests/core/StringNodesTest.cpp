@@ -1,5 +1,6 @@
 #include "LanguageFixture.h"
 
+#include "QNodes_Assign.h"
 #include "QNodes_Strings.h"
 
 using namespace qarven;
@@ -36,4 +37,35 @@ TEST_F(Language, APartOfAStringIsCheckedAgainAfterTheSourceShortenedIt)
     EXPECT_THROW(assignment.Execute(), EQarvenError);
     EXPECT_EQ(code(), 18);
     EXPECT_EQ(s->Value, "ab");
+}
+
+TEST_F(Language, AppendingToAStringVariableKeepsTheOrderOfASum)
+{
+    Strn* s = string("s", "ab");
+    string("t", "x");
+    struct Case {
+        const char* statements;
+        const char* result;
+    } cases[] = {
+        {"s := s + 'c'", "abc"},
+        {"s := s + s", "abab"},
+        {"s := t + s", "xab"},       // not the same variable: an ordinary sum
+        {"s := s + t + s", "abxab"},
+        {"s := s + s[1]; s := s + 'd'", "abad"},
+    };
+    for (const Case& c : cases) {
+        s->Value = "ab";
+        EXPECT_TRUE(ExecuteText(c.statements)) << c.statements << " (code " << code() << ")";
+        EXPECT_EQ(s->Value, c.result) << c.statements;
+    }
+    // The part is computed before s is read: a source that changes s first sees its change kept.
+    s->Value = "abcdef";
+    int32_t pos = 1;
+    std::unique_ptr<TNode> target(ParseWith("s", pos, QSLeft));
+    ASSERT_TRUE(target);
+    const SourceText text = target->Text;
+    TNode* children[] = {target.release(), new ShorteningSource(text, s->Value)};
+    TAppendsNode append(text, 1, children, 2, {});
+    append.Execute();
+    EXPECT_EQ(s->Value, "abXYZ");
 }

@@ -342,3 +342,16 @@ TEST_F(Player, ALocalPageThatCarriesAnApplicationRunsIt)
     EXPECT_TRUE(std::filesystem::exists(page));
     EXPECT_EQ(temporaryFiles(), before);  // the application cut out of the page is gone after the run
 }
+
+TEST(QtEventPumpTest, ATightLoopStillLetsTheMessagesIn)
+{
+    QtEventPump pump;
+    pump.ProcessPendingMessages();  // the first statement lets them in; later ones wait for the ticker
+    bool delivered = false;
+    QTimer::singleShot(0, [&] { delivered = true; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!delivered && clock.elapsed() < 5000)
+        pump.ProcessPendingMessages();  // as the statements of a loop do, without waiting
+    EXPECT_TRUE(delivered);
+}
