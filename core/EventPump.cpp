@@ -23,17 +23,8 @@ EventPump* SetEventPump(EventPump* pump)
     return previous == &idle ? nullptr : previous;
 }
 
-bool& Responsive()
-{
-    static bool on = true;
-    return on;
-}
-
-bool& ProcessingMessages()
-{
-    static bool on = false;
-    return on;
-}
+constinit bool detail::responsive = true;
+constinit bool detail::processingMessages = false;
 
 void ProcessMessagesGuarded()
 {

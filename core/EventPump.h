@@ -17,11 +17,15 @@ EventPump& Events();
 // Installs a pump (none restores the idle one) and gives back the previous one.
 EventPump* SetEventPump(EventPump* pump);
 
+namespace detail {
+extern constinit bool responsive;
+extern constinit bool processingMessages;
+}
 // On while statement lists may process window messages; built-ins switch it off for bodies that must not be
-// interrupted by events.
-bool& Responsive();
+// interrupted by events. Read after every statement, hence inline.
+inline bool& Responsive() { return detail::responsive; }
 // On while a statement list is inside the processing of window messages.
-bool& ProcessingMessages();
+inline bool& ProcessingMessages() { return detail::processingMessages; }
 
 // Processes pending messages once with the guard on, restoring the guard on every path.
 void ProcessMessagesGuarded();
