@@ -145,6 +145,10 @@ void RegisterCoreActions()
     REGISTER(EnumVarSubpElem);
     REGISTER(EnFncSubroutine);
     REGISTER(FSubpEnum);
+    REGISTER(SubpLocalCompl);
+    REGISTER(ComplSubpElem);
+    REGISTER(CplFncSubroutine);
+    REGISTER(FSubpCompl);
     REGISTER(FCExport);
     // enumerations and booleans
     REGISTER(FCEnum);

@@ -4,6 +4,7 @@
 #include "GrammarEngine.h"
 #include "QArg_Module.h"
 #include "QCommands.h"
+#include "QNodes_Scanner.h"
 #include "QSubPr.h"
 #include "ShowError.h"
 
@@ -49,6 +50,8 @@ TNode* ParseWith(const std::string& text, int32_t& pos, TMetaNode* grammarObject
 {
     if (text.empty())
         return nullptr;
+    // A complex expression or a subprogram declaration that fails midway has not given "i" back.
+    const bool imaginaryUnitReserved = ImaginaryUnitReserved();
     TNode* result;
     {
         Modl* kept = CurrentModule;
@@ -60,8 +63,10 @@ TNode* ParseWith(const std::string& text, int32_t& pos, TMetaNode* grammarObject
     }
     if (!result)
         RecordFailedParse(text);
-    if (!result || ErrorPending())
+    if (!result || ErrorPending()) {
         ForgetSubprogBeingCompiled();  // a failed declaration leaves no half-made subprogram behind
+        ImaginaryUnitReserved() = imaginaryUnitReserved;
+    }
     return result;
 }
 

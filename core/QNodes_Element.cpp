@@ -126,7 +126,12 @@ TNode* Sarray(const SourceText& text, int32_t&, TNode** args, int32_t count, TUs
     return count > 0 ? ObjectParameter(text, args[0], ParamCode::StringArrayRef) : nullptr;
 }
 
-TNode* Carray(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData) { return arrayOfKind(args, count, Arrr::ComplexKind); }
+TNode* Carray(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData)
+{
+    if (TNode* node = arrayOfKind(args, count, Arrr::ComplexKind))
+        return node;
+    return count > 0 ? ObjectParameter(text, args[0], ParamCode::ComplexArrayRef) : nullptr;
+}
 
 TNode* Table(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData)
 {

@@ -117,8 +117,9 @@ public:
     }
 };
 
-// Sets a local to its initial value at the start of every activation (Kind = its code): a real, string or
-// boolean to the value of child 1, an enumeration local to its item; arrays and tables start empty.
+// Sets a local to its initial value at the start of every activation (Kind = its code): a real, string,
+// boolean or complex local to the value of child 1, an enumeration local to its item; arrays and tables
+// start empty.
 class TSubpLocalNode : public TNode {
 public:
     TSubpLocalNode(const SourceText& text, int32_t pos, TNode* const* args, int32_t count, TUserData kind, int32_t slot)
@@ -132,8 +133,10 @@ public:
         case ParamCode::Real: slot.Real = Child(1)->GetReal(); break;
         case ParamCode::Boolean: slot.Bool = Child(1)->GetBool(); break;
         case ParamCode::String: Child(1)->GetString(slot.Str); break;
+        case ParamCode::Complex: static_cast<TComplexArithm*>(Child(1))->CplValue(slot.Complex()); break;
         case ParamCode::RealArray:
-        case ParamCode::StringArray: static_cast<Arrr*>(slot.Object.Get())->FreeData(); break;
+        case ParamCode::StringArray:
+        case ParamCode::ComplexArray: static_cast<Arrr*>(slot.Object.Get())->FreeData(); break;
         case ParamCode::Table: TablReset(*static_cast<Tabl*>(slot.Object.Get())); break;
         default: slot.Item = Initial;
         }
@@ -450,12 +453,17 @@ void Subprog::NewFrame(TFrame& frame) const
     for (TMember* member = Locals->Members.Head; member; member = member->Next) {
         const auto* local = static_cast<const SubPrgVar*>(member);
         TQarvObj* own = nullptr;
-        if (local->Code == ParamCode::RealArray || local->Code == ParamCode::StringArray) {
+        if (local->Code == ParamCode::RealArray || local->Code == ParamCode::StringArray ||
+            local->Code == ParamCode::ComplexArray) {
             auto* array = new Arrr;
-            array->Kind = local->Code == ParamCode::RealArray ? Arrr::RealKind : Arrr::StringKind;
+            array->Kind = local->Code == ParamCode::RealArray     ? Arrr::RealKind
+                          : local->Code == ParamCode::StringArray ? Arrr::StringKind
+                                                                  : Arrr::ComplexKind;
             own = array;
         } else if (local->Code == ParamCode::Table) {
             own = new Tabl;
+        } else if (local->Code == ParamCode::Complex) {
+            own = new Compl;
         }
         if (own) {
             own->Name = local->Name;
@@ -595,12 +603,21 @@ TNode* SubpLocal(const SourceText& text, int32_t&, TNode** args, int32_t count, 
     return count == 2 ? declareLocal(text, args, count, static_cast<uint8_t>(data.value)) : nullptr;
 }
 
-// Argument: the name. User value 1: a real array, 2: a string array.
+// Argument: the name. User value 1: a real array, 2: a string array, 3: a complex array.
 TNode* SubpLocalArr(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData data)
 {
-    if (count != 1 || (data.value != 1 && data.value != 2))
+    static constexpr uint8_t codes[] = {ParamCode::RealArray, ParamCode::StringArray, ParamCode::ComplexArray};
+    if (count != 1 || data.value < 1 || data.value > 3)
         return nullptr;
-    return declareLocal(text, args, count, data.value == 1 ? ParamCode::RealArray : ParamCode::StringArray);
+    return declareLocal(text, args, count, codes[data.value - 1]);
+}
+
+// Arguments: the name, the initial value (a complex expression).
+TNode* SubpLocalCompl(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData)
+{
+    if (count != 2 || !dynamic_cast<TComplexArithm*>(args[1]))
+        return nullptr;
+    return declareLocal(text, args, count, ParamCode::Complex);
 }
 
 // Argument: the name.

@@ -2,6 +2,7 @@
 // source text and compiled on their first use; their signatures, frames and the nodes that read parameters.
 #pragma once
 
+#include "QArg_Complex.h"
 #include "QArg_Module.h"
 #include "QEnuType.h"
 #include "QNodes.h"
@@ -18,8 +19,9 @@ namespace qarven {
 namespace ParamCode {
 inline constexpr uint8_t RealRef = 0, Real = 1, StringRef = 2, String = 3, BooleanRef = 4, Boolean = 5,
                          RealArrayRef = 6, RealArray = 7, StringArrayRef = 8, StringArray = 9, TableRef = 10,
-                         Table = 11, Word = 14, Import = 15, ProcedureParam = 16, FunctionParam = 17,
-                         ExpressionParam = 18, NamedRef = 20, Enumeration = 21;
+                         Table = 11, ComplexRef = 12, Complex = 13, Word = 14, Import = 15, ProcedureParam = 16,
+                         FunctionParam = 17, ExpressionParam = 18, NamedRef = 20, Enumeration = 21,
+                         ComplexArrayRef = 22, ComplexArray = 23;
 // A parameter with a signature of its own: procedure p(real x) in a parameter list.
 inline bool IsProcedural(uint8_t code) { return code == ProcedureParam || code == FunctionParam || code == ExpressionParam; }
 }
@@ -34,7 +36,7 @@ struct SgnParameter {
 };
 
 // Kind 1 procedure, 2 function, 3 expression function; ResultCode 0 none, 1 real, 3 string, 5 boolean,
-// 21 enumeration (of ResultType); Params in call order. A word is a fixed text of the call; with words the
+// 13 complex, 21 enumeration (of ResultType); Params in call order. A word is a fixed text of the call; with words the
 // arguments need no commas.
 struct Signature {
     uint8_t Kind = 1;
@@ -57,7 +59,9 @@ struct TFrameSlot {
     struct TFrame* RefFrame = nullptr;
     int32_t RefElement = 0;  // an array element argument: the element chosen when the call began
     TQarvRef<EnumItm> Item;    // an enumeration value
-    TQarvRef<TQarvObj> Object;  // an array or table local: the frame's own, unlisted
+    TQarvRef<TQarvObj> Object;  // an array, table or complex local: the frame's own, unlisted
+    // The value of a complex local or value parameter.
+    TComplex& Complex() const { return static_cast<Compl*>(Object.Get())->Value; }
 };
 struct TFrame {
     std::vector<TFrameSlot> Slots;
@@ -135,7 +139,7 @@ public:
     // Drops the signature and every parameter, local and import entry.
     void ClearSignature();
     SubPrgVar* AddLocal(const std::string& name, uint8_t code);
-    // A frame for one activation: every slot empty, array and table locals with objects of their own.
+    // A frame for one activation: every slot empty, array, table and complex locals with objects of their own.
     void NewFrame(TFrame& frame) const;
     // A frame for an activation below the outermost one, and its return once the activation has emptied it:
     // recursion reuses the frames of earlier calls.
@@ -188,6 +192,10 @@ QARVEN_ACTION(SubpLocal)
 QARVEN_ACTION(SubpLocalArr)
 QARVEN_ACTION(SubpLocalTabl)
 QARVEN_ACTION(SubpLocalEnumVar)
+QARVEN_ACTION(SubpLocalCompl)
+QARVEN_ACTION(ComplSubpElem)
+QARVEN_ACTION(CplFncSubroutine)
+QARVEN_ACTION(FSubpCompl)
 QARVEN_ACTION(EnumVarSubpElem)
 QARVEN_ACTION(EnFncSubroutine)
 QARVEN_ACTION(FSubpEnum)

@@ -65,7 +65,8 @@ auto inCallerFrame(const TNode& node, Use&& use)
     if (!slot.RefTarget)
         raiseUnknownLocal(node);
     restoreElement<TRLeftArrayElementNode>(*slot.RefTarget, slot.RefElement) ||
-        restoreElement<TSLeftArrayElementNode>(*slot.RefTarget, slot.RefElement);
+        restoreElement<TSLeftArrayElementNode>(*slot.RefTarget, slot.RefElement) ||
+        restoreElement<TCLeftArrayElementNode>(*slot.RefTarget, slot.RefElement);
     TFrame* const kept = std::exchange(CurrentFrame(), slot.RefFrame);
     struct Restore {
         TFrame* frame;
@@ -145,6 +146,29 @@ public:
     void SetBoolValue(EnumItm* item) override
     {
         inCallerFrame(*this, [item](TNode& argument) { static_cast<TBoolVarNode&>(argument).SetBoolValue(item); });
+    }
+};
+
+// A complex local or value parameter: the frame's own Compl.
+class TComplSubPrgNode : public TComplLeftNode {
+public:
+    using TComplLeftNode::TComplLeftNode;
+    void* GetRef() override { return &slotOf(*this).Complex(); }
+};
+
+// The argument is the caller's complex target (parseCall checks it): an array element keeps its test of
+// undefined parts.
+class TRefComplSubPrgNode : public TComplLeftNode {
+public:
+    using TComplLeftNode::TComplLeftNode;
+    void* GetRef() override { return referenceOf(*this); }
+    void CplValue(TComplex& out) override
+    {
+        inCallerFrame(*this, [&out](TNode& argument) { static_cast<TComplLeftNode&>(argument).CplValue(out); });
+    }
+    void CplAssign(const TComplex& value) override
+    {
+        inCallerFrame(*this, [&value](TNode& argument) { static_cast<TComplLeftNode&>(argument).CplAssign(value); });
     }
 };
 
@@ -238,6 +262,7 @@ struct TCallResult {
     std::string Str;
     bool Bool = false;
     TQarvRef<EnumItm> Item;
+    TComplex Complex;
 };
 
 // A value for an enumeration parameter: an item of another enumeration with the same names is taken by its
@@ -293,11 +318,13 @@ void runCall(TNode& call, int32_t& depth, TCallResult* out)
         }
     } release{*subprog, frame, std::move(deeper)};
     // Slot 0 of a function is its result, which starts cleared (every frame comes empty): an enumeration
-    // result at its first item.
+    // result at its first item, a complex one at 0 (its Compl outlives the activations).
     const size_t firstParameter = subprog->Sig.Kind == 2 ? 1 : 0;
     if (firstParameter) {
         if (const Enum* type = subprog->Sig.ResultType.Get(); type && !type->Items.empty())
             frame->Slots[0].Item.Reset(type->Items.front());
+        if (subprog->Sig.ResultCode == ParamCode::Complex)
+            frame->Slots[0].Complex() = {};
     }
     {
         // A call of the same subprogram in an argument must not share this frame.
@@ -317,13 +344,15 @@ void runCall(TNode& call, int32_t& depth, TCallResult* out)
             case ParamCode::Real: slot.Real = argument->GetReal(); break;
             case ParamCode::String: argument->GetString(slot.Str); break;
             case ParamCode::Boolean: slot.Bool = argument->GetBool(); break;
+            case ParamCode::Complex: static_cast<TComplexArithm*>(argument)->CplValue(slot.Complex()); break;
             case ParamCode::Enumeration:
                 slot.Item.Reset(itemOfType(static_cast<TEVRightNode*>(argument)->GetEnumValue(), *parameter.Enumeration.Get()));
                 break;
             default:  // by reference, procedural parameters too
                 slot.RefTarget = argument;
                 slot.RefFrame = CurrentFrame();
-                fixElement<TRLeftArrayElementNode>(*argument, slot) || fixElement<TSLeftArrayElementNode>(*argument, slot);
+                fixElement<TRLeftArrayElementNode>(*argument, slot) || fixElement<TSLeftArrayElementNode>(*argument, slot) ||
+                    fixElement<TCLeftArrayElementNode>(*argument, slot);
             }
         }
     }
@@ -363,6 +392,8 @@ void runCall(TNode& call, int32_t& depth, TCallResult* out)
         out->Str = std::move(frame->Slots[0].Str);
         out->Bool = frame->Slots[0].Bool;
         out->Item = frame->Slots[0].Item;
+        if (subprog->Sig.ResultCode == ParamCode::Complex)
+            out->Complex = frame->Slots[0].Complex();
     }
 }
 
@@ -415,6 +446,18 @@ private:
     TQarvRef<EnumItm> Value;  // the last result, alive while it is used
 };
 
+class TFunctionComplNode : public TComplexArithm {
+public:
+    using TComplexArithm::TComplexArithm;
+    void CplValue(TComplex& out) override
+    {
+        TCallResult result;
+        runCall(*this, Depth, &result);
+        out = result.Complex;
+    }
+    int32_t Depth = 0;
+};
+
 class TBFuncCallNode : public TBooleanNode {
 public:
     using TBooleanNode::TBooleanNode;
@@ -439,6 +482,9 @@ TMetaNode* argumentRule(const SgnParameter& parameter)
     case ParamCode::RealArrayRef: return Par5;
     case ParamCode::StringArrayRef: return Par6;
     case ParamCode::TableRef: return Par7;
+    case ParamCode::ComplexRef: return Par10;
+    case ParamCode::Complex: return Par20;
+    case ParamCode::ComplexArrayRef: return Par22;
     case ParamCode::Enumeration: return Par18;
     default:
         if (parameter.Enumeration)
@@ -451,6 +497,7 @@ TMetaNode* argumentRule(const SgnParameter& parameter)
         case ParamCode::Real: return Par14;
         case ParamCode::String: return Par15;
         case ParamCode::Boolean: return Par16;
+        case ParamCode::Complex: return Par21;
         case ParamCode::Enumeration: return Par19;
         default: return Par13;
         }
@@ -596,6 +643,8 @@ TNode* parseCall(const SourceText& text, int32_t& pos, TNode** args, const Signa
                 argument = withFixedElement<TRLeftArrayNode, TRLeftArrayElementNode>(argument);
             else if (parameter.Code == ParamCode::StringRef)
                 argument = withFixedElement<TSLeftArrayNode, TSLeftArrayElementNode>(argument);
+            else if (parameter.Code == ParamCode::ComplexRef)
+                argument = withFixedElement<TCLeftArrayNode, TCLeftArrayElementNode>(argument);
             parsed.emplace_back(argument);
             if (parameter.Type && !signatureOf(argument)->SameAs(parameter.Type->Sig))
                 RaiseError(*text, start, 124);
@@ -603,7 +652,8 @@ TNode* parseCall(const SourceText& text, int32_t& pos, TNode** args, const Signa
                 ErrorState().errorName = EnumTypePrefix(parameter.Enumeration.Get()) + parameter.Enumeration->Name;
                 RaiseError(*text, start, 145);
             }
-            if (parameter.Code == ParamCode::BooleanRef && !dynamic_cast<TBoolVarNode*>(argument))
+            if ((parameter.Code == ParamCode::BooleanRef && !dynamic_cast<TBoolVarNode*>(argument)) ||
+                (parameter.Code == ParamCode::ComplexRef && !dynamic_cast<TComplLeftNode*>(argument)))
                 RaiseError(*text, start, 121);
             if (commas && i + 1 < sig->Params.size())
                 expect(text, pos, ',', 141);
@@ -622,14 +672,32 @@ TNode* parseCall(const SourceText& text, int32_t& pos, TNode** args, const Signa
     case ParamCode::String: return new TSFuncCallNode(text, callPos, children.data(), size, data);
     case ParamCode::Boolean: return new TBFuncCallNode(text, callPos, children.data(), size, data);
     case ParamCode::Enumeration: return new TFunctionEnumNode(text, callPos, children.data(), size, data);
+    case ParamCode::Complex: return new TFunctionComplNode(text, callPos, children.data(), size, data);
     default: return new TSubroutNode(text, callPos, children.data(), size, data);
     }
 }
 
+// Enumeration and complex results have call actions of their own.
 TNode* FSubp(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
     const Signature* sig = count > 0 ? signatureOf(args[0]) : nullptr;
-    return sig && sig->ResultCode != ParamCode::Enumeration ? parseCall(text, pos, args, *sig, data) : nullptr;
+    return sig && sig->ResultCode != ParamCode::Enumeration && sig->ResultCode != ParamCode::Complex
+               ? parseCall(text, pos, args, *sig, data)
+               : nullptr;
+}
+
+// A call of a complex function: a complex value.
+TNode* FSubpCompl(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    const Signature* sig = count > 0 ? signatureOf(args[0]) : nullptr;
+    return sig && sig->ResultCode == ParamCode::Complex ? parseCall(text, pos, args, *sig, data) : nullptr;
+}
+
+TNode* CplFncSubroutine(const SourceText& text, int32_t&, TNode** args, int32_t count, TUserData) { return subprogWithResult(text, args, count, ParamCode::Complex); }
+
+TNode* ComplSubpElem(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return parameterNode<TComplSubPrgNode, TRefComplSubPrgNode>(text, pos, args, count, data, ParamCode::Complex);
 }
 
 // A call of an enumeration function: a value with the function's result type.

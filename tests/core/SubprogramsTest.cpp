@@ -6,6 +6,7 @@
 #include "QNodes_Scanner.h"
 #include "QSubPr.h"
 
+#include <utility>
 #include <vector>
 
 using namespace qarven;
@@ -552,6 +553,73 @@ TEST_F(Statements, ArrayAndTableLocalsArePerActivation)
     EXPECT_EQ(value("r"), 8);
     EXPECT_EQ(run("fill()"), 75);  // a local array starts without dimensions
     EXPECT_EQ(declare("procedure twice\r\n  table t; real array t;\r\ndo _procedure"), 6);
+}
+
+Compl* complexVariable(const std::string& name, TComplex value = {})
+{
+    auto* z = CreateObject<Compl>(&MainModule->Members, name);
+    z->Value = value;
+    return z;
+}
+
+using Parts = std::pair<long double, long double>;
+Parts parts(const TComplex& z) { return {z.Re, z.Im}; }
+
+TEST_F(Statements, ComplexParametersResultsAndLocals)
+{
+    Compl* z = complexVariable("z", {1, 2});
+    Compl* w = complexVariable("w");
+    real("r", 0);
+    ASSERT_EQ(declare("function turn(complex a): complex\r\n  complex k = i;\r\ndo a := a * k; result := a _function;"
+                      "function sum(complex a): complex do result := result + a _function;"
+                      "procedure twice(var complex b) do b := b * 2 _procedure;"
+                      "function power(complex a; real n): complex\r\n  complex mine = a;\r\n"
+                      "do if n > 1 then result := power(a, n - 1) * mine else result := mine _if _function"),
+              0);
+    EXPECT_EQ(run("w := turn(z) + 1; r := re(turn(2))"), 0);
+    EXPECT_EQ(parts(w->Value), Parts(-1, 1));
+    EXPECT_EQ(parts(z->Value), Parts(1, 2));  // a value parameter is a copy
+    EXPECT_EQ(value("r"), 0);
+    EXPECT_EQ(run("w := sum(z); w := sum(w)"), 0);  // the result starts at 0 in every call
+    EXPECT_EQ(parts(w->Value), Parts(1, 2));
+    EXPECT_EQ(run("twice(z); twice(z)"), 0);
+    EXPECT_EQ(parts(z->Value), Parts(4, 8));
+    EXPECT_EQ(run("w := power(i, 3)"), 0);  // each level keeps its own complex local
+    EXPECT_EQ(parts(w->Value), Parts(0, -1));
+    // A reference argument must be a complex variable or element, not a value.
+    EXPECT_EQ(run("twice(turn(z))"), 121);
+    EXPECT_EQ(run("twice(r)"), 1);
+    EXPECT_EQ(run("w := turn('s')"), 1);
+    EXPECT_EQ(run("r := turn(z)"), 1);
+}
+
+TEST_F(Statements, ComplexArraysElementsAndFunctionParameters)
+{
+    auto* c = CreateObject<Arrr>(&MainModule->Members, "c");
+    c->Kind = Arrr::ComplexKind;
+    c->Lower = {1};
+    c->Upper = {3};
+    c->Complexes.assign(3, {UndefinedReal(), UndefinedReal()});
+    Compl* w = complexVariable("w");
+    real("k", 1);
+    ASSERT_EQ(declare("procedure fill(var complex array v; complex x) do v[1] := x; v[2] := conj(v[1]) _procedure;"
+                      "procedure set(var complex x) import k; do k := 3; x := i _procedure;"
+                      "function get(var complex x): complex do result := x _function;"
+                      "function turn(complex a): complex do result := a * i _function;"
+                      "function apply(function g(complex a): complex; complex x): complex do result := g(x) _function;"
+                      "procedure local\r\n  complex array own;\r\ndo own[1] := 1 _procedure"),
+              0);
+    EXPECT_EQ(run("fill(c, 1 + i)"), 0);
+    EXPECT_EQ(parts(c->Complexes[1]), Parts(1, -1));
+    // An element argument stays the element chosen when the call began.
+    EXPECT_EQ(run("set(c[k])"), 0);
+    EXPECT_EQ(parts(c->Complexes[0]), Parts(0, 1));
+    EXPECT_EQ(run("w := get(c[3])"), 76);  // read through the parameter, an undefined element is refused
+    EXPECT_EQ(run("w := apply(turn, 2)"), 0);
+    EXPECT_EQ(parts(w->Value), Parts(0, 2));
+    EXPECT_EQ(run("w := apply(get, 2)"), 124);
+    EXPECT_EQ(run("local()"), 75);  // a local array starts without dimensions
+    EXPECT_EQ(run("fill(w, 1)"), 1);
 }
 
 TEST_F(Statements, AProcedureHasTheNameIEvenWhileItIsReservedOutside)

@@ -63,10 +63,12 @@ TEST_F(Statements, TheStoredDeclarationsOfSubprogramsTypesAndExportListsParseAga
                       "function g(function h(real x): real; expression e(x); procedure q(var real y); var color c;"
                       " color d; step s): color real array ra; string array sa; table t; var k: color = green;"
                       " do result := s(k) _function;"
+                      "function h(complex z; var complex y; var complex array v; function q(complex x): complex): complex"
+                      " complex k = i * z; complex array w; do result := q(z) * k + y _function;"
                       "export a, p _with"),
               0);
     Modl* m = FindModule("m");
-    for (const char* name : {"op", "p", "f", "mul", "step", "g", "?"}) {
+    for (const char* name : {"op", "p", "f", "mul", "step", "g", "h", "?"}) {
         const std::string source = FindObject(m->Members, name)->GetText();
         SCOPED_TRACE(source);
         EXPECT_TRUE(source.rfind("type ", 0) == 0 || source.rfind("procedure ", 0) == 0 ||

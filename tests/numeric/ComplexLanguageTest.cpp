@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         NumericLanguage::SetUp();
-        ImaginaryUnitReserved() = false;  // a failed parse in an earlier test may have left it on
+        ImaginaryUnitReserved() = false;  // as the player does before each run
         w = complex("w");
     }
     static Compl* complex(const std::string& name, TComplex value = {})
@@ -175,6 +175,23 @@ TEST_F(ComplexLanguage, TheNameIIsReservedInsideComplexExpressionsOnly)
     EXPECT_EQ(x->Value, 6);
     EXPECT_EQ(w->Value.Im, 1);
     EXPECT_FALSE(ImaginaryUnitReserved());
+}
+
+TEST_F(ComplexLanguage, AFailedParseGivesTheNameIBack)
+{
+    Varr* x = real("x", 0);
+    real("i", 0);
+    for (const char* failing : {"w := complex(1, ", "w := (1 + i", "procedure p do w := 2 * _procedure"}) {
+        SCOPED_TRACE(failing);
+        if (std::string(failing).starts_with("procedure"))
+            DeclareText(failing);
+        else
+            ExecuteText(failing);
+        EXPECT_EQ(code(), 1);
+        x->Value = 0;
+        EXPECT_TRUE(ExecuteText("for i := 1 to 3 do x := x + i _for")) << "code " << code();
+        EXPECT_EQ(x->Value, 6);
+    }
 }
 
 TEST_F(ComplexLanguage, ArrayElements)
