@@ -2,11 +2,7 @@
 
 namespace qarven {
 
-TNameRestriction& NameRestriction()
-{
-    static TNameRestriction restriction;
-    return restriction;
-}
+constinit TNameRestriction detail::nameRestriction;
 
 bool NameAllowed(const TNameRestriction* restriction, const std::string& name)
 {

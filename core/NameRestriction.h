@@ -22,7 +22,11 @@ struct TNameRestriction {
 
 // The parser's record, inactive until the grammar engine fills it; calls of commands and subprograms clear it
 // for their duration.
-TNameRestriction& NameRestriction();
+namespace detail {
+extern constinit TNameRestriction nameRestriction;
+}
+// Inline: every call of a command or a subprogram sets it aside.
+inline TNameRestriction& NameRestriction() { return detail::nameRestriction; }
 
 // True without a record or with an inactive one; otherwise only for a visible entry of exactly that name, or
 // when an entry is named "@" (everything visible).

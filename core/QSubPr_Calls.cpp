@@ -387,13 +387,15 @@ void runCall(TNode& call, int32_t& depth, TCallResult* out)
             throw;
         ClearError();
     }
-    if (out) {
-        out->Real = frame->Slots[0].Real;
-        out->Str = std::move(frame->Slots[0].Str);
-        out->Bool = frame->Slots[0].Bool;
-        out->Item = frame->Slots[0].Item;
-        if (subprog->Sig.ResultCode == ParamCode::Complex)
-            out->Complex = frame->Slots[0].Complex();
+    if (!out)
+        return;
+    TFrameSlot& result = frame->Slots[0];
+    switch (subprog->Sig.ResultCode) {
+    case ParamCode::Real: out->Real = result.Real; break;
+    case ParamCode::String: out->Str = std::move(result.Str); break;
+    case ParamCode::Boolean: out->Bool = result.Bool; break;
+    case ParamCode::Complex: out->Complex = result.Complex(); break;
+    case ParamCode::Enumeration: out->Item = result.Item; break;
     }
 }
 
