@@ -14,6 +14,12 @@ void TEqvNode::Execute()
     static_cast<TRLeftNode*>(Child(0))->AssignReal(value);
 }
 
+void TEqvVarNode::Execute()
+{
+    const long double value = Child(1)->GetReal();
+    static_cast<TRLeftVar*>(Child(0))->Storage() = value;
+}
+
 void TEqsNode::Execute()
 {
     static_cast<TSLeftNode*>(Child(0))->AssignString(StringOf(Child(1)));
@@ -57,6 +63,8 @@ TNode* FSstrnum(const SourceText&, int32_t&, TNode** args, int32_t count, TUserD
 
 TNode* FEqv(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
+    if (typeid(*args[0]) == typeid(TRLeftVar))
+        return new TEqvVarNode(text, pos, args, count, data);
     return new TEqvNode(text, pos, args, count, data);
 }
 

@@ -23,6 +23,8 @@ public:
 
 // Children: target, source; the source is evaluated before the target is touched.
 class TEqvNode : public TNode { public: using TNode::TNode; void Execute() override; };
+// The same for a real variable, the most common target: the value goes straight into it.
+class TEqvVarNode : public TNode { public: using TNode::TNode; void Execute() override; };
 class TEqsNode : public TNode { public: using TNode::TNode; void Execute() override; };
 // "s := s + x" for a string variable s: x is appended in place, so that a string built piece by piece costs
 // the length of its pieces, not the length of the string each time. Children: s, x.

@@ -53,11 +53,6 @@ TNode* arrayOfKind(TNode** args, int32_t count, uint8_t kind)
 
 }  // namespace
 
-void* TRLeftVar::GetRef()
-{
-    return &static_cast<Varr*>(static_cast<TElementNode*>(Child(0))->Object())->Value;
-}
-
 void* TSLeftVar::GetRef()
 {
     return &static_cast<Strn*>(static_cast<TElementNode*>(Child(0))->Object())->Value;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "QArg.h"
+#include "QArg_Values.h"
 #include "QNodes.h"
 #include "SyntaxGraph.h"
 
@@ -24,11 +25,14 @@ public:
 };
 
 // Child 0 is the element reference of a Varr / Strn; GetRef is the address of its Value.
-class TRLeftVar : public TRLeftNode {
+class TRLeftVar final : public TRLeftNode {
 public:
     using TRLeftNode::TRLeftNode;
-    void* GetRef() override;
-    long double GetReal() override { return *static_cast<long double*>(GetRef()); }
+    void* GetRef() override { return &Storage(); }
+    long double GetReal() override { return Storage(); }
+    // Inline, so that a value computed for the variable stays in the floating-point unit: handing an extended
+    // real to a function goes through memory.
+    long double& Storage() { return static_cast<Varr*>(static_cast<TElementNode*>(Child(0))->Object())->Value; }
 };
 
 class TSLeftVar : public TSLeftNode {

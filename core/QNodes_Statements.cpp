@@ -10,6 +10,7 @@
 #include "StackGuard.h"
 
 #include <optional>
+#include <typeinfo>
 
 namespace qarven {
 
@@ -115,12 +116,20 @@ void TWhileNode::Execute()
 void TForNode::Execute()
 {
     auto* variable = static_cast<TRLeftNode*>(Child(0));
+    // A real variable takes its values directly (see TRLeftVar::Storage).
+    auto* plain = typeid(*variable) == typeid(TRLeftVar) ? static_cast<TRLeftVar*>(variable) : nullptr;
+    const auto assign = [&](long double value) {
+        if (plain)
+            plain->Storage() = value;
+        else
+            variable->AssignReal(value);
+    };
     if (Kind.value == 1) {
         const int64_t from = RoundToInt32(GetRealInRange(Child(1), -MaxLoopBound, MaxLoopBound));
         const int64_t to = RoundToInt32(GetRealInRange(Child(2), -MaxLoopBound, MaxLoopBound));
         runLoop([&] {
             for (int64_t i = from; i <= to; ++i) {
-                variable->AssignReal(static_cast<long double>(i));
+                assign(static_cast<long double>(i));
                 runPass(Child(3));
             }
         });
@@ -135,15 +144,15 @@ void TForNode::Execute()
     runLoop([&] {
         if (step == -1 && first && last) {
             for (int64_t i = *first; i >= *last; --i) {
-                variable->AssignReal(static_cast<long double>(i));
+                assign(static_cast<long double>(i));
                 runPass(body);
             }
             return;
         }
-        variable->AssignReal(from);
+        assign(from);
         while (step >= 0 ? variable->GetReal() <= to : variable->GetReal() >= to) {
             runPass(body);
-            variable->AssignReal(variable->GetReal() + step);
+            assign(variable->GetReal() + step);
         }
     });
 }
