@@ -49,6 +49,8 @@ void TQarvenGraph::adopt(std::unique_ptr<TGraphArea> area)
 void TQarvenGraph::resizeEvent(QResizeEvent* event)
 {
     area_->setGeometry(rect());
+    if (browser_)
+        browser_->setGeometry(rect());
     QWidget::resizeEvent(event);
 }
 

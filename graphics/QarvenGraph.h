@@ -2,10 +2,11 @@
 // nearly every plotting operation to it; its operations are what plot statements, graph functions and the
 // player's windows use. CurrentGraph is the pane that plot statements act on.
 //
-// The OpenGL window and the browser pane are not built yet: their operations are declared and do nothing (see
-// QarvenGraph_OpenGL.cpp and QarvenGraph_Browser.cpp).
+// The OpenGL window is not built yet: its operations are declared and do nothing (see QarvenGraph_OpenGL.cpp).
+// The browser is made on demand and takes the graph's place on screen (see QarvenGraph_Browser.cpp).
 #pragma once
 
+#include "CleverWebBrowser.h"
 #include "GraphArea.h"
 
 #include <QImage>
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QMenu;
 
@@ -241,17 +243,26 @@ public:
     void OpenGLMonochromeOff();
     void OpenGLPrint();
 
-    // The browser pane (not built yet: the pane keeps showing its graph, queries give empty texts).
+    // The browser, over the pane's whole area. Navigating notes the URL in the pane's own history, which
+    // HistoryBack and HistoryForward walk; the browser's history is BrowserBackBy's and BrowserForwardBy's.
     TGrMode GetGrMode() const { return grMode_; }
     void SetGrMode(TGrMode mode);
     void ShowMode(TGrMode mode);
     void ShowBrowser() { ShowMode(TGrMode::MediaMode); }
     void ShowGraph() { ShowMode(TGrMode::GraphMode); }
+    // A new browser (replacing the one there is) whose event notes main-frame navigations in the history.
     void BrowserCreate();
+    void SetOnBeforeNavigate(TBeforeNavigateEvent handler);
+    TCleverWebBrowser* GetBrowserDispatch();
     void BrowserClose();
     void Navigate(const std::string& url);
     void NavigateNew(const std::string& url);
+    // Records the URL when recording is on (a URL already there becomes current); otherwise only turns it on.
     void NoteURL(const std::string& url);
+    bool GetRecordHistory() const { return recordHistory_; }
+    void SetRecordHistory(bool on) { recordHistory_ = on; }
+    const std::vector<std::string>& History() const { return history_; }
+    int32_t HistoryIndex() const { return historyIndex_; }
     void HistoryBack(int32_t n);
     void HistoryForward(int32_t n);
     void BrowserBackBy(int32_t n);
@@ -261,6 +272,7 @@ public:
     void DocClose();
     void PauseMedia();
     void PlayMedia();
+    // Document queries: empty without a browser or a document.
     std::string GetDocUrl() const;
     std::string GetDocDomain() const;
     std::string GetDocTitle() const;
@@ -282,10 +294,26 @@ private:
     static int32_t axisIndex(int32_t axis) { return axis == 1 || axis == 2 ? axis : 3; }
     void adopt(std::unique_ptr<TGraphArea> area);
     void setOwnColour(TColor color);
+    TCleverWebBrowser& browser();
+    void dropBrowser();
+    // Navigates to an entry of the pane's history, when there is one at index.
+    void historyGo(int64_t index);
+    // Moves through the browser's own history by up to |steps| entries.
+    void browserGo(int64_t steps);
+    // The browser's document, made (from "empty.htm" beside the program) when missing; false when none is
+    // ready in time.
+    bool document();
+    // The text a script gives in the document; empty without one, failure when the script gives nothing.
+    std::string docText(const char* script, const char* failure = "") const;
+    bool blankDocument() const;
 
     TGraphArea* area_ = nullptr;  // a child: Qt frees it with the pane
     QMenu* popupMenu_ = nullptr;
     TGrMode grMode_ = TGrMode::GraphMode;
+    TCleverWebBrowser* browser_ = nullptr;  // a child, like the graph area
+    std::vector<std::string> history_;
+    int32_t historyIndex_ = -1;
+    bool recordHistory_ = true;
 };
 
 // The pane that plot statements act on; none at the start, and none again when that pane goes.

@@ -1,15 +1,21 @@
 #include "NumericActions.h"
 
 #include "NameRegistry.h"
+#include "QNodes_BitExpr.h"
 #include "QNodes_Complex.h"
 #include "QNodes_ComplexExpr.h"
 #include "QNodes_StFnc.h"
+#include "QNodes_StFncCase.h"
+#include "QNodes_StFncCaught.h"
 #include "QNodes_StFncConst.h"
 #include "QNodes_StFncFact.h"
+#include "QNodes_StFncIntegral.h"
 #include "QNodes_StFncMemory.h"
 #include "QNodes_StFncMinMax.h"
 #include "QNodes_StFncRandom.h"
 #include "QNodes_StFncSettings.h"
+#include "QNodes_StFncSpecial.h"
+#include "QNodes_StFncSum.h"
 #include "QNodes_TabCmd.h"
 #include "QNodes_TabNew.h"
 #include "RunResets.h"
@@ -52,6 +58,29 @@ void RegisterNumericActions()
     REGISTER(PiFnc);
     REGISTER(InfFnc);
     REGISTER(MemoryFnc);
+    // special functions
+    REGISTER(GammaFnc);
+    REGISTER(GammaLn);
+    REGISTER(ErfFnc);
+    REGISTER(ErfcFnc);
+    REGISTER(ErfcxFnc);
+    REGISTER(EllipticJacobi);
+    REGISTER(EllipticKE);
+    REGISTER(HyperFnc);
+    REGISTER(DiffFnc);
+    // sums, products, integrals, roots, case and the caught error
+    REGISTER(SumFnc);
+    REGISTER(IntFnc);
+    REGISTER(CaseFnc);
+    REGISTER(PositionFnc);
+    REGISTER(ExceptionFnc);
+    // bit expressions
+    REGISTER(BitsSimpl);
+    REGISTER(BitsNot);
+    REGISTER(BitsOR);
+    REGISTER(BitsAnd);
+    REGISTER(BitsCalc);
+    REGISTER(CheckBits);
     // run-time settings, random numbers and noise
     REGISTER(MrdFnc);
     REGISTER(MalFnc);

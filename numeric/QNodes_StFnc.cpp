@@ -88,11 +88,6 @@ long double TLogNode::GetReal()
     });
 }
 
-#define QARVEN_FUNCTION_ACTION(name, NodeClass)                                                      \
-    TNode* name(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data) \
-    {                                                                                                \
-        return FunctionNode<NodeClass>(text, pos, args, count, data);                               \
-    }
 QARVEN_FUNCTION_ACTION(SinFnc, TSinNode)
 QARVEN_FUNCTION_ACTION(CosFnc, TCosNode)
 QARVEN_FUNCTION_ACTION(TgFnc, TTgNode)
@@ -118,6 +113,5 @@ QARVEN_FUNCTION_ACTION(CeilingFnc, TCeilingNode)
 QARVEN_FUNCTION_ACTION(TruncFnc, TTruncNode)
 QARVEN_FUNCTION_ACTION(SignFnc, TSignNode)
 QARVEN_FUNCTION_ACTION(FracFnc, TFracNode)
-#undef QARVEN_FUNCTION_ACTION
 
 }  // namespace qarven

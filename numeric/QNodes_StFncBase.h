@@ -46,4 +46,11 @@ TNode* FunctionNode(const SourceText& text, int32_t pos, TNode** args, int32_t c
     return new NodeClass(text, pos - 1, args, count, data);
 }
 
+// Defines the grammar action name that makes a function node of the class.
+#define QARVEN_FUNCTION_ACTION(name, NodeClass)                                                      \
+    TNode* name(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data) \
+    {                                                                                                \
+        return FunctionNode<NodeClass>(text, pos, args, count, data);                               \
+    }
+
 }  // namespace qarven

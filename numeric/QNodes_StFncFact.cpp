@@ -1,5 +1,6 @@
 #include "QNodes_StFncFact.h"
 
+#include "QGamma.h"
 #include "QNodes.h"
 #include "QNodes_StFncBase.h"
 
@@ -8,11 +9,8 @@ namespace qarven {
 long double TFactNode::GetReal()
 {
     return EvaluateFunction(*this, FaultRule::Undefined, [this] {
-        const int64_t step = Kind.value;
-        long double product = 1;
-        for (int64_t n = RoundToInt64(GetRealInRange(Child(0), 0, 2147483647)); n > 1; n -= step)
-            product = CheckOverflow(product * static_cast<long double>(n));  // stop at once, not after n steps
-        return product;
+        const int64_t n = RoundToInt64(GetRealInRange(Child(0), 0, 2147483647));
+        return SteppedProduct(static_cast<long double>(n), Kind.value);
     });
 }
 

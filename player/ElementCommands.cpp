@@ -37,7 +37,7 @@ FormsRunLoop* SetFormsRun(FormsRunLoop* run)
     return previous;
 }
 
-bool RunElementCommand(TQElement* element, const std::string& text)
+bool RunElementCommand(TQElement* element, const std::string& text, bool busy)
 {
     if (text.empty())
         return true;
@@ -46,7 +46,7 @@ bool RunElementCommand(TQElement* element, const std::string& text)
         return true;
     }
     TQvForm* window = element->Window();
-    FormsRun().RunCommandIn(window->FormElement->Module(), text, true);
+    FormsRun().RunCommandIn(window->FormElement->Module(), text, busy);
     if (ErrorPending() && ErrorState().errorCode == Code::Quit) {
         window->close();
         return true;

@@ -30,8 +30,9 @@ inline int32_t FormsBusy() { return FormsRun().BusyCount(); }
 
 // Runs an element's command in the module of its window: "stop" requests the stop; a quit closes the window
 // and stays pending, as does an input pause; any other error is shown and cleared. True unless an error was
-// shown; the open windows are refreshed after a command that ran through.
-bool RunElementCommand(TQElement* element, const std::string& text);
+// shown; the open windows are refreshed after a command that ran through. Without busy the busy counter stays
+// as it is (no busy transition).
+bool RunElementCommand(TQElement* element, const std::string& text, bool busy = true);
 
 // Runs an event handler of a control: no C++ exception crosses the Qt frame that delivers the event (the
 // commands it runs show their own errors).

@@ -2,6 +2,7 @@
 
 #include "NameRegistry.h"
 #include "QNodes_Element.h"
+#include "QNodes_QvForm.h"
 #include "QvsForm.h"
 
 #include <typeinfo>
@@ -14,6 +15,10 @@ TNode* Form(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData)
     return target && typeid(*target) == typeid(Boxx) ? args[0] : nullptr;
 }
 
-void RegisterFormActions() { RegisterName(&Form, "Form"); }
+void RegisterFormActions()
+{
+    RegisterName(&Form, "Form");
+    RegisterFormBuilders();
+}
 
 }  // namespace qarven

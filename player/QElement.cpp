@@ -28,7 +28,13 @@ TQElement::TQElement(TQvsForm* owner) : ownerForm_(owner)
         owner->Elements.Append(this);
 }
 
-TQElement::~TQElement() { delete control_.data(); }
+TQElement::~TQElement()
+{
+    // The kind's part is gone: signals that the control sends while it is freed reach no handler.
+    if (control_)
+        QObject::disconnect(control_, nullptr, nullptr, nullptr);
+    delete control_.data();
+}
 
 bool& GridReset()
 {
@@ -148,6 +154,62 @@ void TQElement::SetFontSize(long double size)
     control_->setFont(font);
 }
 
+void TQElement::SetColor(int32_t color)
+{
+    ParentColor = 0;
+    Color = color;
+    showColor(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), true);
+}
+
+void TQElement::SetParentColor()
+{
+    ParentColor = 1;
+    QWidget* parent = control_->parentWidget();
+    showColor(parent ? parent->palette().color(QPalette::Window) : QColor(), false);
+}
+
+void TQElement::showColor(const QColor& color, bool own)
+{
+    QPalette palette = control_->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        palette.setColor(role, color);
+    control_->setPalette(palette);
+    control_->setAutoFillBackground(own);
+}
+
+void TQElement::SetAlign(uint8_t align)
+{
+    Align = align;
+    Dock();
+}
+
+void TQElement::Dock()
+{
+    QWidget* parent = control_->parentWidget();
+    if (!parent || Align == 0)
+        return;
+    const QRect area = parent->contentsRect();
+    QRect bounds = control_->geometry();
+    switch (Align) {
+    case 1:
+        bounds = QRect(area.left(), area.top(), area.width(), bounds.height());
+        break;
+    case 2:
+        bounds = QRect(area.left(), area.bottom() + 1 - bounds.height(), area.width(), bounds.height());
+        break;
+    case 3:
+        bounds = QRect(area.left(), area.top(), bounds.width(), area.height());
+        break;
+    case 4:
+        bounds = QRect(area.right() + 1 - bounds.width(), area.top(), bounds.width(), area.height());
+        break;
+    default:
+        bounds = area;
+        break;
+    }
+    SetBoundsPixels(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+}
+
 long double TQElement::GetFontSize() const
 {
     if (this == ownerForm_ || (FontSize != 0 && control_->testAttribute(Qt::WA_SetFont)))
@@ -239,6 +301,7 @@ void CopyElementProperties(const TQElement& from, TQElement& to)
     to.Help = from.Help;
     to.Name = from.Name;
     to.ActiveWhileRunning = from.ActiveWhileRunning;
+    to.SetAlign(from.Align);
 }
 
 }  // namespace qarven

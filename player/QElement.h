@@ -46,6 +46,13 @@ public:
     // The bound variable is compiled again when it is next shown.
     void SetValueName(const std::string& text);
     void SetFontSize(long double size);
+    // The background: the element's own colour (0x00BBGGRR) or its container's.
+    void SetColor(int32_t color);
+    void SetParentColor();
+    // Docks the control in its container (0 none, 1 top, 2 bottom, 3 left, 4 right, 5 the whole client area).
+    void SetAlign(uint8_t align);
+    // Follows the container's size when docked.
+    void Dock();
     // The size in effect: the element's own, else its container's.
     long double GetFontSize() const;
     QFont GetFont() const;
@@ -72,8 +79,13 @@ public:
     std::string Command, Help, Name;
     uint8_t WasFocused = 0;
     uint8_t ActiveWhileRunning = 0;
+    uint8_t ParentColor = 1;
+    int32_t Color = 0;
+    uint8_t Align = 0;
 
 protected:
+    // Shows a background colour; a kind whose look depends on the focus keeps it for later.
+    virtual void showColor(const QColor& color, bool own);
     // Takes the control; its tag is this element.
     void SetControl(QWidget* control);
     // The control's events go to the window's event filter (mouse bookkeeping) and its pop-up is the window's.

@@ -49,7 +49,7 @@ void TQvsButton::MousePressed() { Window()->BtnMouseDown(this); }
 void TQvsButton::MouseReleased() { Window()->BtnMouseUp(this); }
 
 TQvsToolButton::TQvsToolButton(TQvsToolBar* bar, int32_t left, ToolButtonStyle style, TQvsForm* owner)
-    : TQElement(owner), Style(style)
+    : TQElement(owner), Style(style), bar_(bar)
 {
     auto* button = new QToolButton(bar->Bar());
     button->setText(QStringLiteral("ToolButton"));
@@ -71,6 +71,14 @@ TQvsToolButton::TQvsToolButton(TQvsToolBar* bar, int32_t left, ToolButtonStyle s
 }
 
 QToolButton* TQvsToolButton::ToolButton() const { return static_cast<QToolButton*>(Control()); }
+
+void TQvsToolButton::SetImageIndex(int32_t index)
+{
+    ImageIndex = index;
+    const bool shown = index >= 0 && index < bar_->Images.size();
+    ToolButton()->setIcon(shown ? bar_->Images[index] : QIcon());
+    ToolButton()->setToolButtonStyle(shown ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+}
 
 void TQvsToolButton::Activate()
 {

@@ -37,8 +37,15 @@ public:
     void Activate() override;
     bool HasFixedBounds() const override { return true; }
     QToolButton* ToolButton() const;
+    // Shows image index of the bar's images (-1: none).
+    void SetImageIndex(int32_t index);
+    TQvsToolBar* Bar() const { return bar_; }
 
     const ToolButtonStyle Style;
+    int32_t ImageIndex = -1;
+
+private:
+    TQvsToolBar* bar_;
 };
 
 // The hyperlink's control: a caption that takes the focus and is clicked with the mouse, Enter or Space.

@@ -23,11 +23,10 @@ void FreeInnerElements(TQElement& container)
 TQvsPanel::TQvsPanel(QWidget* parent, TQvsForm* owner) : TQElement(owner)
 {
     auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
-    panel->setMidLineWidth(1);
     panel->setFocusPolicy(Qt::NoFocus);
     SetControl(panel);
+    SetBevels(InnerBevel, OuterBevel);
     SetHeight(15);
     SetWidth(20);
 }
@@ -37,6 +36,16 @@ TQvsPanel::~TQvsPanel() { FreeInnerElements(*this); }
 void TQvsPanel::Activate() { BindPopup(); }
 
 QFrame* TQvsPanel::Panel() const { return static_cast<QFrame*>(Control()); }
+
+void TQvsPanel::SetBevels(uint8_t inner, uint8_t outer)
+{
+    InnerBevel = inner;
+    OuterBevel = outer;
+    // The outer bevel gives the frame its shadow; an inner one shows as the frame's middle line.
+    const int shadow = outer == 1 ? QFrame::Sunken : QFrame::Raised;
+    Panel()->setFrameStyle(outer == 0 && inner == 0 ? QFrame::NoFrame : QFrame::Panel | shadow);
+    Panel()->setMidLineWidth(inner != 0 ? 1 : 0);
+}
 
 TQvsToolBar::TQvsToolBar(QWidget* parent, TQvsForm* owner) : TQElement(owner)
 {

@@ -20,6 +20,10 @@ public:
     void Refresh() override {}
     void SetEnabled(bool) override {}
     QFrame* Panel() const;
+    // Bevels: 0 none, 1 lowered, 2 raised.
+    void SetBevels(uint8_t inner, uint8_t outer);
+
+    uint8_t InnerBevel = 1, OuterBevel = 2;
 };
 
 class TQvsToolBar : public TQElement {

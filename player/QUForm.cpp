@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "EventPump.h"
 #include "FrontDoor.h"
+#include "InPlaceEditor.h"
 #include "LockForm.h"
 #include "QarvenGraph.h"
 #include "QElements_Buttons.h"
@@ -70,10 +71,8 @@ TQvForm::TQvForm(TQvsForm* formElement) : FormElement(formElement)
                    Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    Edit1 = new QLineEdit(this);
-    Edit1->hide();
-    Edit2 = new QLineEdit(this);
-    Edit2->hide();
+    Edit1 = new TInPlaceEditor(new QLineEdit(this));
+    Edit2 = new TInPlaceEditor(new QLineEdit(this));
 
     PopupMenu2 = new QMenu(this);
     Help1 = PopupMenu2->addAction(QString::fromUtf8("Помощь"), this, &TQvForm::Help1Click);
@@ -100,7 +99,7 @@ TQvForm::~TQvForm()
     // A form deleted while its window is open: the window goes as if closed, so that the list holds no freed
     // window and the others become usable again.
     if (FindByForm(OpenFormsList(), this))
-        FormClose();
+        leaveOpenForms();
 }
 
 void TQvForm::showEvent(QShowEvent* event)
@@ -146,6 +145,22 @@ void TQvForm::closeEvent(QCloseEvent* event)
 
 bool TQvForm::FormClose()
 {
+    // An edit still open is committed first; an invalid one keeps the window open at the error.
+    if (Edit1->IsOpen()) {
+        Edit1->Commit(false);
+        if (Edit1->IsOpen() || !CommitOk)
+            return false;
+    } else if (Edit2->IsOpen()) {
+        Edit2->Commit(false);
+        if (Edit2->IsOpen())
+            return false;
+    }
+    leaveOpenForms();
+    return true;
+}
+
+void TQvForm::leaveOpenForms()
+{
     NoteFormClosed(this);
     if (TQvForm* tail = TailForm()) {
         tail->setEnabled(true);
@@ -155,7 +170,6 @@ bool TQvForm::FormClose()
     } else if (ProcessingMessages()) {
         ShowLockWindow();  // the application still runs without a window of its own
     }
-    return true;
 }
 
 void TQvForm::resizeEvent(QResizeEvent* event)
@@ -168,6 +182,8 @@ void TQvForm::FormResize()
 {
     const QRect bounds = geometry();
     FormElement->SetBoundsPixels(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    for (TMember* m = FormElement->Elements.Head; m; m = m->Next)
+        static_cast<TQElement*>(m)->Dock();
 }
 
 void TQvForm::changeEvent(QEvent* event)
@@ -270,6 +286,8 @@ void TQvForm::Help1Click()
     }
     ClearError();
 }
+
+void TQvForm::MenuItemClick(const std::string& command) { RunElementCommand(FormElement, command); }
 
 void TQvForm::Stop1Click()
 {

@@ -8,14 +8,15 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
 class QAction;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
 
 namespace qarven {
 
+class TInPlaceEditor;
 class TQarvenGraph;
 class TQElement;
 class TQvsForm;
@@ -43,9 +44,12 @@ public:
     void Scalereset1Click();
     void Saveimageas1Click();
     void Close1Click() { close(); }
+    // A main-menu item runs its command on the form element.
+    void MenuItemClick(const std::string& command);
 
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
+    // The editors of text fields (Edit1) and of text-table cells (Edit2).
+    TInPlaceEditor* Edit1;
+    TInPlaceEditor* Edit2;
     QMenu* PopupMenu2;
     QAction* Help1;
     QAction* Stop1;
@@ -85,6 +89,8 @@ private:
     void FormShow();
     // False when the window stays open.
     bool FormClose();
+    // Leaves the open-forms list; the window shown before becomes usable again.
+    void leaveOpenForms();
     void FormResize();
     // Runs a scale step of the sub-window that was last pressed.
     template <class Step>

@@ -51,6 +51,30 @@ constexpr const char* StartPage = "http://www.qarven.ru/";
 
 bool isApplicationName(const std::string& name) { return UpperCaseStr(SplitFileName(name).extension) == ".QVX"; }
 
+struct Classified {
+    int code;
+    std::string place;
+    std::string failure;  // what the classification failed at; empty when it did not
+};
+
+Classified classify(const std::string& name)
+{
+    Classified result;
+    try {
+        result.code = ClassifyUrl(name, result.place);
+    } catch (const EURLTypeAnalyzeException& e) {
+        result.code = e.code;
+        result.failure = e.what();
+    }
+    return result;
+}
+
+bool runsApplication(int code)
+{
+    return code == LocalCarryingPage || code == LocalApplication || code == RemoteCarryingPage ||
+           code == RemoteApplication;
+}
+
 }  // namespace
 
 void ShowException(const std::string& message)
@@ -104,8 +128,18 @@ TQ_player::TQ_player(std::string argument1) : argument1_(std::move(argument1))
     WWW1 = File1->addAction(QString::fromUtf8("Открыть WWW файл ..."), this, [this] { openPageDialog(); });
     File1->addSeparator();
     Close1 = File1->addAction(QString::fromUtf8("Выход из программы"), this, &QWidget::close);
-    menuBar()->addAction(QString::fromUtf8("<Назад"));
-    menuBar()->addAction(QString::fromUtf8("Вперед>"));
+    Back1 = menuBar()->addAction(QString::fromUtf8("<Назад"), this, [this] {
+        guarded([this] {
+            QarvenGraph1->SetRecordHistory(true);
+            QarvenGraph1->HistoryBack(1);
+        });
+    });
+    Forward1 = menuBar()->addAction(QString::fromUtf8("Вперед>"), this, [this] {
+        guarded([this] {
+            QarvenGraph1->SetRecordHistory(true);
+            QarvenGraph1->HistoryForward(1);
+        });
+    });
     menuBar()->addAction(QString::fromUtf8("О программе"), this, [this] {
         TQAbout about(this);
         about.exec();
@@ -131,6 +165,9 @@ TQ_player::TQ_player(std::string argument1) : argument1_(std::move(argument1))
     for (int32_t axis = 1; axis <= 3; ++axis)
         QarvenGraph1->SetTitle(axis, std::string(1, static_cast<char>('X' + axis - 1)));
     layout->addWidget(QarvenGraph1, 1);
+    QarvenGraph1->BrowserCreate();
+    QarvenGraph1->SetOnBeforeNavigate(
+        [this](const std::string& url, bool mainFrame, bool& cancel) { BeforeNavigate(url, mainFrame, cancel); });
     auto* bottom = new QHBoxLayout;
     ComboBox2 = new QComboBox(central);
     ComboBox2->setEditable(true);
@@ -167,6 +204,7 @@ void TQ_player::showEvent(QShowEvent* event)
     firstShow_ = false;
     setWindowTitle(QString::fromUtf8("Проигрыватель QARVEN "));
     CurrentGraph = QarvenGraph1;  // the pane that plot statements draw into
+    QarvenGraph1->ShowGraph();
     // The start-up file opens once the window is up and the event loop idles.
     QTimer::singleShot(0, this, [this] { guarded([this] { Idle(); }); });
 }
@@ -200,44 +238,103 @@ void TQ_player::OpenFileOrUrl(const std::string& name)
 
 void TQ_player::NavigateTo(const std::string& name)
 {
+    classifyNavigations_ = false;
     const QString previous = ComboBox3->currentText();
-    std::string place;
-    std::string failure;
-    int code;
-    try {
-        code = ClassifyUrl(name, place);
-    } catch (const EURLTypeAnalyzeException& e) {
-        failure = e.what();
-        code = -1;
-    }
-    if (code < 0) {
-        // Nothing was run: the address box and the pane stay as they were.
-        Modal().MessageBox("Can't open " + name + ": " + failure, "QARVEN");
+    const Classified named = classify(name);
+    if (!named.failure.empty()) {
+        showFailure(name, named.failure);
+        if (named.code == RemoteApplication) {
+            // Nothing was fetched: the navigation that follows is cancelled as well.
+            QarvenGraph1->SetRecordHistory(false);
+            cancelNextNavigation_ = true;
+        }
         return;
     }
-    const bool application = code == LocalCarryingPage || code == LocalApplication || code == RemoteCarryingPage ||
-                             code == RemoteApplication;
-    if (!application) {
-        // Pages and other documents are shown by the browser pane, which the player does not have yet.
-        if (code != ResourceUrl)
-            AddToHistory(*ComboBox3, widgetText(name));
-        Modal().MessageBox("The browser pane is not available: " + name, "QARVEN");
+    if (runsApplication(named.code)) {
+        if (named.code == LocalCarryingPage)
+            ApplicationFolder() = NativePath(SplitFileName(name).folder);
+        const bool fromUrl = named.code != LocalApplication;  // and then a temporary file
+        runApplication(named.place, fromUrl);
+        AddToHistory(*ComboBox3, widgetText(name));
+        AddToHistory(*ComboBox3, previous);  // the previous text stays on top
+        classifyNavigations_ = true;
+        Urls().sourceUrl = fromUrl ? name : std::string();
+        Urls().fromUrl = fromUrl;
         return;
     }
-    if (code == LocalCarryingPage)
-        ApplicationFolder() = NativePath(SplitFileName(name).folder);
-    const bool temporary = code != LocalApplication;
+    if (named.code == ResourceUrl) {
+        ComboBox3->setCurrentText(widgetText(name));
+    } else {
+        AddToHistory(*ComboBox3, widgetText(name));
+        if (named.code == MailUrl)
+            AddToHistory(*ComboBox3, previous);
+    }
+    QarvenGraph1->SetRecordHistory(named.code != ResourceUrl && named.code != MailUrl);
+    cancelNextNavigation_ = false;
+    QarvenGraph1->Navigate(name);
+    Urls().sourceUrl.clear();
+    Urls().fromUrl = false;
+}
+
+void TQ_player::BeforeNavigate(const std::string& url, bool mainFrame, bool& cancel)
+{
+    if (!classifyNavigations_) {
+        classifyNavigations_ = true;
+        cancel = cancelNextNavigation_;
+        cancelNextNavigation_ = false;
+        return;
+    }
+    if (!mainFrame)
+        return;
+    const QString previous = ComboBox3->currentText();
+    const Classified named = classify(url);
+    // What runs or is shown waits until the engine has its answer: no application runs inside its call.
+    const auto later = [this](std::function<void()> work) {
+        QTimer::singleShot(0, this, [this, work = std::move(work)] { guarded(work); });
+    };
+    if (!named.failure.empty()) {
+        later([this, url, failure = named.failure] { showFailure(url, failure); });
+        cancel = true;
+        if (named.code != RemoteApplication)
+            return;  // the pane and the address box stay as they are
+        QarvenGraph1->SetRecordHistory(false);
+    } else if (runsApplication(named.code)) {
+        const bool fromUrl = named.code != LocalApplication;
+        later([this, place = named.place, fromUrl] { runApplication(place, fromUrl); });
+        AddToHistory(*ComboBox3, widgetText(url));
+        AddToHistory(*ComboBox3, previous);
+        QarvenGraph1->SetRecordHistory(false);
+        cancel = true;
+        Urls().sourceUrl = fromUrl ? url : std::string();
+        Urls().fromUrl = fromUrl;
+    } else {
+        const bool page = named.code <= RemoteOther;  // not one of the special schemes
+        if (page)
+            AddToHistory(*ComboBox3, widgetText(url));
+        QarvenGraph1->SetRecordHistory(page);
+        Urls().sourceUrl.clear();
+        Urls().fromUrl = false;
+    }
+    QarvenGraph1->NoteURL(url);
+}
+
+void TQ_player::runApplication(const std::string& place, bool temporary)
+{
     struct RemoveTemporary {
         std::string file;
         ~RemoveTemporary()
         {
+            std::error_code ignored;  // a file that cannot go stays in the private folder, removed at exit
             if (!file.empty())
-                std::filesystem::remove(NativePath(file));
+                std::filesystem::remove(NativePath(file), ignored);
         }
     } cleanup{temporary ? place : std::string()};
-    AddToHistory(*ComboBox3, widgetText(name));
-    AddToHistory(*ComboBox3, previous);
     RunApplicationFile(place);
+}
+
+void TQ_player::showFailure(const std::string& name, const std::string& failure)
+{
+    Modal().MessageBox("Can't open " + name + ": " + failure, "QARVEN");
 }
 
 void TQ_player::navigateAddressBox() { NavigateTo(languageText(ComboBox3->currentText())); }

@@ -36,8 +36,12 @@ public:
     void Calculate();
     // A dropped file: an application runs, anything else is navigated.
     void DropFile(const std::string& file);
-    // The player's own navigation of a name that is no application file.
+    // The player's own navigation of a name (address box, Open dialog, dropped files, start-up page): an
+    // application runs, anything else is shown by the pane's browser.
     void NavigateTo(const std::string& name);
+    // The pane's browser is about to navigate to url: an application runs in place of the navigation, which
+    // is then cancelled; links inside frames go their way.
+    void BeforeNavigate(const std::string& url, bool mainFrame, bool& cancel);
 
     // The file names of the recent-files items, newest first.
     std::vector<std::string> RecentFiles() const;
@@ -51,6 +55,8 @@ public:
     QAction* Open1;
     QAction* WWW1;
     QAction* Close1;
+    QAction* Back1;
+    QAction* Forward1;
 
     // PlayerShell
     void ShowPlayer() override;
@@ -71,6 +77,10 @@ private:
     void openApplicationDialog();
     void openPageDialog();
     void navigateAddressBox();
+    // Runs an application file; a temporary one goes after the run, also when the run fails.
+    void runApplication(const std::string& place, bool temporary);
+    // A classification that failed: what it failed at is shown, nothing else happens.
+    void showFailure(const std::string& name, const std::string& failure);
     // Runs a user's request: whatever it raises is shown, never passed on to Qt.
     template <class F>
     void guarded(F&& work);
@@ -78,6 +88,10 @@ private:
     std::string argument1_;
     TApplicationMessage applicationMessage_;
     bool firstShow_ = true;
+    // Off while a navigation that the player started itself is on its way to the browser, which then
+    // needs no classifying; cancel-next stops that navigation.
+    bool classifyNavigations_ = true;
+    bool cancelNextNavigation_ = false;
     QAction* recentSeparator_ = nullptr;
     std::vector<QAction*> recent_;  // newest first
 };

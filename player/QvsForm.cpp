@@ -1,6 +1,7 @@
 #include "QvsForm.h"
 
 #include "QArg_Module.h"
+#include "QMenuItems.h"
 #include "QUForm.h"
 
 #include <QMenu>
@@ -37,6 +38,9 @@ Modl* TQvsForm::Module() const
 
 void TQvsForm::Activate()
 {
+    if (activated_)
+        return;
+    activated_ = true;
     TQvForm* window = Form();
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(window, &QWidget::customContextMenuRequested, window,
@@ -49,6 +53,7 @@ void TQvsForm::Activate()
     if (Sizeable)
         flags |= Qt::WindowMinMaxButtonsHint;
     window->setWindowFlags(flags);
+    BindMenuItems(*window);
     for (TMember* m = Elements.Head; m; m = m->Next)
         static_cast<TQElement*>(m)->Activate();
 }

@@ -29,6 +29,9 @@ public:
     TCollect Elements;
     std::string KeyDownCommand, KeyUpCommand;
     uint8_t Sizeable = 0;
+
+private:
+    bool activated_ = false;  // elements made later are activated on their own
 };
 
 class Boxx : public TQarvObj {

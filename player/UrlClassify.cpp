@@ -1,5 +1,6 @@
 #include "UrlClassify.h"
 
+#include "CleverWebBrowser_Download.h"
 #include "Cp1251.h"
 #include "TextUtils.h"
 #include "Utils_WWW.h"
@@ -29,9 +30,9 @@ std::string upperExtension(const std::string& base)
 int downloaded(const std::string& name, std::string& place, int code)
 {
     place = NewTempName(NewGuid(), ".qvx");
-    if (!DownloadToFile()(name, place)) {
+    if (!UrlDownloader()(name, place)) {
         place = name;
-        throw EURLTypeAnalyzeException("DownloadFile");
+        throw EURLTypeAnalyzeException("DownloadFile", code);
     }
     Urls().sourceUrl = name;
     Urls().fromUrl = true;
@@ -46,9 +47,11 @@ UrlState& Urls()
     return state;
 }
 
-Downloader& DownloadToFile()
+Downloader& UrlDownloader()
 {
-    static Downloader downloader = [](const std::string&, const std::string&) { return false; };
+    static Downloader downloader = [](const std::string& url, const std::string& file) {
+        return DownloadToFile(url, file);
+    };
     return downloader;
 }
 
@@ -107,7 +110,7 @@ int ClassifyUrl(const std::string& name, std::string& place)
         const std::string application = NewTempName(NewGuid(), ".qvx");
         if (!ExtractCarriedApplication(path, application, false)) {
             place = name;
-            throw EURLTypeAnalyzeException("CreateQvxFromHtml");
+            throw EURLTypeAnalyzeException("CreateQvxFromHtml", LocalCarryingPage);
         }
         place = application;
         Urls().sourceUrl = name;
@@ -122,9 +125,9 @@ int ClassifyUrl(const std::string& name, std::string& place)
     }
     const std::string guid = NewGuid();
     const std::string pageFile = NewTempName(guid, ".html");
-    if (!DownloadToFile()(base, pageFile)) {
+    if (!UrlDownloader()(base, pageFile)) {
         place = base;
-        throw EURLTypeAnalyzeException("DownloadFile");
+        throw EURLTypeAnalyzeException("DownloadFile", RemotePage);
     }
     if (!CarriesApplication(pageFile)) {
         std::remove(NativePath(pageFile).c_str());
@@ -134,7 +137,7 @@ int ClassifyUrl(const std::string& name, std::string& place)
     const std::string application = NewTempName(guid, ".qvx");
     if (!ExtractCarriedApplication(pageFile, application, true)) {
         place = name;
-        throw EURLTypeAnalyzeException("CreateQvxFromHtml");
+        throw EURLTypeAnalyzeException("CreateQvxFromHtml", RemoteCarryingPage);
     }
     place = application;
     Urls().sourceUrl = name;

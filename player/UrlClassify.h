@@ -24,10 +24,12 @@ enum UrlCode {
     MailUrl = 11,
 };
 
-// Raised with the message "DownloadFile" or "CreateQvxFromHtml"; the place is set before.
+// Raised with the message "DownloadFile" or "CreateQvxFromHtml"; the place is set before. code: what the name
+// was classified as when the step failed (a page whose download failed counts as one without an application).
 class EURLTypeAnalyzeException : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    EURLTypeAnalyzeException(const char* message, int code) : std::runtime_error(message), code(code) {}
+    int code;
 };
 
 // Where an application came from, for the language's application-folder function, and the query of the
@@ -39,9 +41,9 @@ struct UrlState {
 };
 UrlState& Urls();
 
-// Fetches a URL into a file; true when it did. Without a network layer every download fails.
+// Fetches a URL into a file; true when it did. The network's by default; tests put their own in.
 using Downloader = std::function<bool(const std::string& url, const std::string& file)>;
-Downloader& DownloadToFile();
+Downloader& UrlDownloader();
 
 // The private folder of the player's temporary files (made on first use, removed at exit), with "/".
 std::string DownloadTempFolder();

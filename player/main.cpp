@@ -20,6 +20,7 @@
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the pane's browser needs it before the application
     QApplication app(argc, argv);
     qarven::InitFloatEnvironment();
     qarven::QtModalService modal;

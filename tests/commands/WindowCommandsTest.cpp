@@ -1,13 +1,14 @@
 // The statements that act on application windows and their elements, on windows built in C++.
 #include "EventPump.h"
 #include "FormsFixture.h"
+#include "QElements_Array.h"
+#include "QElements_Edit.h"
+#include "QElements_Subwindow.h"
 #include "QElements_Text.h"
 #include "QNodes_Decl.h"
 #include "QarvenGraph.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QTableWidget>
 
 #include <string>
 #include <vector>
@@ -22,13 +23,19 @@ protected:
         Forms::TearDown();
         CurrentGraph = nullptr;
     }
-    static TestElement<QTableWidget>* table(Boxx* box, const std::string& name)
+    template <class T>
+    static T* element(Boxx* box, const std::string& name)
     {
-        auto* element = new TestElement<QTableWidget>(box, name);
-        element->control()->setRowCount(6);
-        element->control()->setColumnCount(4);
-        element->control()->setCurrentCell(0, 0);
-        return element;
+        auto* made = new T(window(box), box->Form.get());
+        made->Name = name;
+        return made;
+    }
+    // A text table of 5 x 5 cells (it has no array).
+    static TQvsArray* table(Boxx* box, const std::string& name)
+    {
+        auto* grid = element<TQvsArray>(box, name);
+        grid->Grid()->setCurrentCell(0, 0);
+        return grid;
     }
     static long double valueOf(const std::string& name)
     {
@@ -53,7 +60,7 @@ TEST_F(WindowCommands, ElementsAreLookedUpByNameAndKind)
     };
     Boxx* box = form("w");
     table(box, "t");
-    new TestElement<TQarvenGraph>(box, "p");
+    element<TQvsSubwindow>(box, "p");
     show(box);
     for (const Case& c : cases) {
         ErrorState().errorName.clear();
@@ -72,17 +79,17 @@ TEST_F(WindowCommands, TextCellsMoveTheSelectionOfATextTable)
     auto* grid = table(box, "t");
     show(box);
     ASSERT_TRUE(ExecuteText("textRow(t) := 3; textColumn(t) := 1.5; r := textRow(t); c := textColumn(t)"));
-    EXPECT_EQ(grid->control()->currentRow(), 3);
-    EXPECT_EQ(grid->control()->currentColumn(), 2);  // rounded, ties to even
+    EXPECT_EQ(grid->Grid()->currentRow(), 3);
+    EXPECT_EQ(grid->Grid()->currentColumn(), 2);  // rounded, ties to even
     EXPECT_EQ(valueOf("r"), 3);
     EXPECT_EQ(valueOf("c"), 2);
 
     Boxx* other = form("v");
     auto* hidden = table(other, "t");
     ASSERT_TRUE(ExecuteText("Form(v).textRow(t) := 4; r := Form(v).textRow(t) + Form(v).textColumn(t)"));
-    EXPECT_EQ(hidden->control()->currentRow(), 4);
+    EXPECT_EQ(hidden->Grid()->currentRow(), 4);
     EXPECT_EQ(valueOf("r"), 4);
-    EXPECT_EQ(grid->control()->currentRow(), 3);
+    EXPECT_EQ(grid->Grid()->currentRow(), 3);
 }
 
 TEST_F(WindowCommands, OutputSendsPlotsToASubWindowAndRestoresTheTarget)
@@ -91,15 +98,15 @@ TEST_F(WindowCommands, OutputSendsPlotsToASubWindowAndRestoresTheTarget)
     TQarvenGraph main;
     CurrentGraph = &main;
     Boxx* box = form("w");
-    auto* pane = new TestElement<TQarvenGraph>(box, "p");
+    auto* pane = element<TQvsSubwindow>(box, "p");
     show(box);
     ASSERT_TRUE(ExecuteText("output(p) plot x for x from 0 to 1 points 2 _output"));
-    EXPECT_EQ(pane->control()->GetObjectCount(), 1);
+    EXPECT_EQ(pane->Graph()->GetObjectCount(), 1);
     EXPECT_EQ(main.GetObjectCount(), 0);
     EXPECT_EQ(CurrentGraph, &main);
 
     EXPECT_FALSE(ExecuteText("Form(w).output(p) plot x for x from 0 to 1 points 2; x := 1/0 _output"));
-    EXPECT_EQ(pane->control()->GetObjectCount(), 2);
+    EXPECT_EQ(pane->Graph()->GetObjectCount(), 2);
     EXPECT_EQ(CurrentGraph, &main);  // also after the error
 }
 
@@ -120,16 +127,18 @@ TEST_F(WindowCommands, ShowItemsRefreshesAVisibleWindow)
 
 TEST_F(WindowCommands, GridRefreshRefreshesSilentlyWithTheGridResetFlag)
 {
+    real("selected", 0);
     Boxx* box = form("w");
     auto* grid = table(box, "t");
+    grid->SelectCommand = "selected := selected + 1";
     ASSERT_TRUE(ExecuteText("gridRefresh"));  // no open window
-    EXPECT_TRUE(grid->seen.empty());
     show(box);
-    grid->seen.clear();
+    grid->Grid()->setCurrentCell(3, 3);
+    ASSERT_EQ(valueOf("selected"), 1);
     ASSERT_TRUE(ExecuteText("gridRefresh"));
-    ASSERT_EQ(grid->seen.size(), 1u);
-    EXPECT_FALSE(grid->seen[0].responsive);
-    EXPECT_TRUE(grid->seen[0].gridReset);
+    EXPECT_EQ(grid->Grid()->currentRow(), 1);  // the first cell below and right of the titles
+    EXPECT_EQ(grid->Grid()->currentColumn(), 1);
+    EXPECT_EQ(valueOf("selected"), 1);  // silently
     EXPECT_TRUE(Responsive());
     EXPECT_FALSE(GridReset());
 }
@@ -150,8 +159,8 @@ TEST_F(WindowCommands, CloseClosesTheActiveOrTheNamedWindow)
 TEST_F(WindowCommands, SetFocusFocusesOrRemembersTheElement)
 {
     Boxx* box = form("w");
-    auto* first = new TestElement<QLineEdit>(box, "a");
-    auto* second = new TestElement<QLineEdit>(box, "b");
+    auto* first = element<TQvsEdit>(box, "a");
+    auto* second = element<TQvsEdit>(box, "b");
     first->WasFocused = 1;
     ASSERT_TRUE(ExecuteText("Form(w).setFocus(b)"));  // hidden: remembered for the showing
     EXPECT_EQ(first->WasFocused, 0);

@@ -339,16 +339,16 @@ TEST_F(Statements, ArraysAndTablesPassByReference)
     names->Strings = {"x", "y"};
     Tabl* t = table("t");
     real("r", 0);
-    ASSERT_EQ(declare("function sum(var real array v; real n): real\r\n  real i = 0;\r\n"
+    ASSERT_EQ(declare("function total(var real array v; real n): real\r\n  real i = 0;\r\n"
                       "do for i := 1 to n do result := result + v[i] _for _function;"
-                      "procedure scale(var real array v; real k) import sum; do v[1] := v[1] * k; r2 := sum(v, 3) _procedure;"
+                      "procedure scale(var real array v; real k) import total; do v[1] := v[1] * k; r2 := total(v, 3) _procedure;"
                       "procedure name(var string array s; var table u) do s[0] := s[1] + '!'; u[1] := 5 _procedure"),
               1);  // r2 is no name of scale
     ASSERT_EQ(declare("real r2 = 0;"
-                      "procedure scale(var real array v; real k) import sum, r2; do v[1] := v[1] * k; r2 := sum(v, 3) _procedure;"
+                      "procedure scale(var real array v; real k) import total, r2; do v[1] := v[1] * k; r2 := total(v, 3) _procedure;"
                       "procedure name(var string array s; var table u) do s[0] := s[1] + '!'; u[1] := 5 _procedure"),
               0);
-    EXPECT_EQ(run("r := sum(a, 3); scale(a, 10)"), 0);
+    EXPECT_EQ(run("r := total(a, 3); scale(a, 10)"), 0);
     EXPECT_EQ(value("r"), 6);
     EXPECT_EQ(a->Reals[0], 10);
     EXPECT_EQ(value("r2"), 15);  // the array passed on by a parameter
@@ -366,7 +366,7 @@ TEST_F(Statements, ArraysAndTablesPassByReference)
     EXPECT_EQ(a->Reals, (std::vector<long double>{1, 2, 3}));
     EXPECT_EQ(run("set(a[4], 1)"), 18);
     EXPECT_EQ(run("name(a, t)"), 1);
-    EXPECT_EQ(run("r := sum(r, 1)"), 1);
+    EXPECT_EQ(run("r := total(r, 1)"), 1);
 }
 
 TEST_F(Statements, WordsOfTheCallTakeThePlaceOfCommas)

@@ -1,13 +1,12 @@
 #include "NumericFixture.h"
+#include "ReferenceTable.h"
 
 #include "FloatPolicy.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <numbers>
-#include <sstream>
 
 using namespace qarven;
 using namespace qarven::test;
@@ -16,37 +15,6 @@ namespace {
 
 constexpr long double Pi = std::numbers::pi_v<long double>;
 constexpr long double UnitRoundoff = 0x1p-64L;
-
-// One line of the reference table: a function, its arguments and the correctly rounded value.
-struct Reference {
-    std::string function;
-    std::vector<long double> arguments;
-    long double value = 0;
-    std::string line;
-};
-
-std::vector<Reference> readReferences()
-{
-    std::ifstream in(std::string(QARVEN_FIXTURES) + "/numeric/elementary_functions.txt");
-    std::vector<Reference> references;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line.substr(0, line.find('#')));
-        Reference r;
-        r.line = line;
-        fields >> r.function;
-        for (std::string field; fields >> field;)
-            r.arguments.push_back(std::strtold(field.c_str(), nullptr));  // exact hexadecimal texts
-        r.value = r.arguments.back();
-        r.arguments.pop_back();
-        references.push_back(r);
-    }
-    return references;
-}
-
-// The unit in the last place of a result.
-long double ulp(long double value) { return value == 0 ? 0 : std::ldexp(1.0L, std::ilogb(value) - 63); }
 
 // The error each formula may make, in units in the last place of its result.
 long double allowedError(const Reference& r)
@@ -64,8 +32,8 @@ long double allowedError(const Reference& r)
     };
     const long double x = r.arguments[0];
     if (r.function == "factorial" || r.function == "doubleFactorial")
-        return ulp(r.value) * (r.function == "factorial" ? x : x / 2 + 1);  // one rounding per factor
-    long double error = ulp(r.value) * ulps.at(r.function);
+        return Ulp(r.value) * (r.function == "factorial" ? x : x / 2 + 1);  // one rounding per factor
+    long double error = Ulp(r.value) * ulps.at(r.function);
     if (r.function == "arcsin" || r.function == "arccos") {
         // atan2 of x and sqrt(1 - x*x): 1 - x*x keeps the rounding error of x*x near |x| = 1, which moves
         // the angle by that error over 2·sqrt(1 - x^2).
@@ -82,7 +50,7 @@ TEST_F(NumericLanguage, FunctionsAgreeWithReferenceValues)
 {
     Varr* a = real("a", 0);
     Varr* b = real("b", 0);
-    const std::vector<Reference> references = readReferences();
+    const std::vector<Reference> references = ReadReferences("elementary_functions.txt");
     ASSERT_GT(references.size(), 150u);
     for (const Reference& r : references) {
         a->Value = r.arguments[0];

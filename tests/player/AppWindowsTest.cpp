@@ -9,6 +9,7 @@
 #include "QElements_Buttons.h"
 #include "QElements_Choice.h"
 #include "QElements_Containers.h"
+#include "QElements_Lists.h"
 #include "QElements_Text.h"
 #include "QUBack.h"
 
@@ -594,17 +595,17 @@ TEST_F(KeyCommands, ComboBoxesPassTheFocusSidewaysAndDropDownWithEnter)
     Boxx* box = form("w");
     auto* before = element<TQvsCheckBox>(box);
     element<TQvsLabel>(box);  // takes no focus: passed over
-    auto* combo = new TestElement<QComboBox>(box, "c");
-    combo->control()->addItems({"one", "two"});
+    auto* combo = element<TQvsFallingList>(box);
     TQvForm* shown = show(box);
+    combo->ComboBox()->addItems({"one", "two"});
     combo->Control()->setFocus();
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     EXPECT_TRUE(ApplicationMessage(enter));
-    EXPECT_TRUE(combo->control()->view()->isVisible());
+    EXPECT_TRUE(combo->ComboBox()->view()->isVisible());
     EXPECT_TRUE(ApplicationMessage(enter));
-    EXPECT_FALSE(combo->control()->view()->isVisible());
+    EXPECT_FALSE(combo->ComboBox()->view()->isVisible());
     EXPECT_TRUE(ApplicationMessage(right));  // wraps round to the first
     EXPECT_EQ(shown->focusWidget(), before->Control());
     EXPECT_FALSE(ApplicationMessage(left));  // not in a combo box: the control's own

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "EventPump.h"
 #include "FrontDoor.h"
+#include "HttpStub.h"
 #include "NameRegistry.h"
 #include "Packer.h"
 #include "QArg_Module.h"
@@ -15,8 +16,10 @@
 #include "RecordingModal.h"
 #include "RegisterActions.h"
 #include "SyntaxGraph.h"
+#include "TestFiles.h"
 #include "UrlClassify.h"
 #include "Utils_WWW.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +31,6 @@
 #include <QTimer>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 using namespace qarven;
@@ -85,6 +86,18 @@ protected:
 };
 
 const std::string trivial = "real x = 0; command onProgramStart do x := 1 _command";
+
+// The files in the player's private folder of downloads and cut-out applications.
+std::ptrdiff_t temporaryFiles()
+{
+    return std::distance(std::filesystem::directory_iterator(DownloadTempFolder()), std::filesystem::directory_iterator());
+}
+
+// An application that says where it runs from.
+std::string saying(const std::string& words)
+{
+    return "command onProgramStart do message('" + words + "') _command";
+}
 
 }  // namespace
 
@@ -327,13 +340,8 @@ TEST_F(Player, TheExampleApplicationsRun)
 TEST_F(Player, ALocalPageThatCarriesAnApplicationRunsIt)
 {
     const std::string app = pack("carried.qvx", "string who = 'page'; command onProgramStart do message('from the ' + who) _command");
-    std::ifstream in(app, std::ios::binary);
-    const std::string payload{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::string page = (folder_ / "page.html").string();
-    std::ofstream(page, std::ios::binary) << "<html><head>" << CarrierOpening() << payload << EnglishCarrierClosing();
-    const auto temporaryFiles = [] {
-        return std::distance(std::filesystem::directory_iterator(DownloadTempFolder()), std::filesystem::directory_iterator());
-    };
+    const std::string page =
+        test::WriteFile(folder_ / "page.html", "<html><head>" + CarrierOpening() + test::ReadFile(app) + EnglishCarrierClosing());
     const auto before = temporaryFiles();
     test::RecordingModal modal;
     TQ_player player("");
@@ -341,6 +349,108 @@ TEST_F(Player, ALocalPageThatCarriesAnApplicationRunsIt)
     EXPECT_EQ(modal.messages, std::vector<std::string>{"from the page"});
     EXPECT_TRUE(std::filesystem::exists(page));
     EXPECT_EQ(temporaryFiles(), before);  // the application cut out of the page is gone after the run
+}
+
+TEST_F(Player, PagesAndOtherNamesAreShownByTheBrowser)
+{
+    test::RecordingModal modal;
+    test::HttpStub web;
+    TQ_player player("");
+    const std::string page = test::WriteFile(folder_ / "plain.html", "<html><head><title>Plain</title></head><body>plain</body></html>");
+    const auto before = temporaryFiles();
+    player.NavigateTo(page);
+    EXPECT_EQ(player.ComboBox3->itemText(0).toStdString(), page);
+    EXPECT_EQ(player.QarvenGraph1->History(), std::vector<std::string>{page});
+    EXPECT_EQ(player.QarvenGraph1->GetGrMode(), TGrMode::MediaMode);
+    ASSERT_TRUE(test::WaitUntil([&] { return player.QarvenGraph1->GetDocTitle() == "Plain"; }));
+    EXPECT_TRUE(std::filesystem::exists(page));  // a page without an application is only shown
+    EXPECT_EQ(temporaryFiles(), before);
+
+    // A mail link goes to the browser as it is: nothing is fetched, and the previous text stays on top.
+    player.ComboBox3->setCurrentText("typed");
+    player.NavigateTo("MAILTO:someone@example.org");
+    EXPECT_EQ(player.ComboBox3->itemText(0).toStdString(), "typed");
+    EXPECT_EQ(player.ComboBox3->itemText(1).toStdString(), "MAILTO:someone@example.org");
+    EXPECT_EQ(player.QarvenGraph1->History(), std::vector<std::string>{page});  // not recorded
+    EXPECT_TRUE(web.requested.empty());
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+TEST_F(Player, RemoteApplicationsAreFetchedWithTheirQueryAndPagesWithout)
+{
+    test::RecordingModal modal;
+    test::HttpStub web;
+    web.answers["/run.qvx?level=2"] = {200, test::ReadFile(pack("remote.qvx", saying("from afar"))), ""};
+    const std::string remotePage = "<html><head><title>Remote</title></head><body>remote</body></html>";
+    web.answers["/plain.html"] = {200, remotePage, ""};
+    web.answers["/plain.html?x=1"] = {200, remotePage, ""};
+    TQ_player player("");
+    const auto before = temporaryFiles();
+
+    const std::string application = web.Url("/run.qvx?level=2");
+    player.NavigateTo(application);
+    EXPECT_EQ(modal.messages, std::vector<std::string>{"from afar"});
+    EXPECT_EQ(web.requested, std::vector<std::string>{"/run.qvx?level=2"});
+    EXPECT_EQ(Urls().query, "level=2");
+    EXPECT_EQ(Urls().sourceUrl, application);
+    EXPECT_TRUE(Urls().fromUrl);
+    EXPECT_EQ(temporaryFiles(), before);  // the downloaded application goes after its run
+
+    player.NavigateTo(web.Url("/plain.html?x=1"));
+    EXPECT_EQ(web.requested.at(1), "/plain.html");  // classified without the query
+    ASSERT_TRUE(test::WaitUntil([&] { return player.QarvenGraph1->GetDocTitle() == "Remote"; }));
+    EXPECT_EQ(player.QarvenGraph1->GetDocUrl(), web.Url("/plain.html?x=1"));  // shown with it
+    EXPECT_FALSE(Urls().fromUrl);
+    EXPECT_EQ(temporaryFiles(), before);  // the downloaded page carries no application: it is gone
+}
+
+TEST_F(Player, AFailedDownloadRunsNothingAndCancelsTheNextNavigation)
+{
+    test::RecordingModal modal;
+    test::HttpStub web;
+    TQ_player player("");
+    player.ComboBox3->setCurrentText("before");
+    const std::string missing = web.Url("/missing.qvx");
+    player.NavigateTo(missing);
+    EXPECT_EQ(modal.messages, std::vector<std::string>{"Can't open " + missing + ": DownloadFile"});
+    EXPECT_EQ(player.ComboBox3->count(), 0);
+    EXPECT_EQ(player.ComboBox3->currentText().toStdString(), "before");
+    EXPECT_TRUE(player.QarvenGraph1->History().empty());
+    player.QarvenGraph1->Navigate(test::WriteFile(folder_ / "next.html", "<p>next</p>"));
+    EXPECT_TRUE(player.QarvenGraph1->GetBrowserDispatch()->url().isEmpty());  // cancelled before it loaded
+}
+
+TEST_F(Player, LinksOfThePageAreClassifiedAndThoseOfItsFramesAreNot)
+{
+    test::RecordingModal modal;
+    const std::string app = pack("linked.qvx", saying("linked"));
+    test::WriteFile(folder_ / "other.html", "<html><head><title>Other</title></head></html>");
+    test::WriteFile(folder_ / "inner.html", "<a id=\"go\" href=\"other.html\">other</a>");
+    const std::string page = test::WriteFile(folder_ / "frames.html", "<html><head><title>Frames</title></head><body>"
+                                   "<a id=\"run\" href=\"linked.qvx\">run</a><iframe src=\"inner.html\"></iframe></body></html>");
+    TQ_player player("");
+    player.NavigateTo(page);
+    TCleverWebBrowser& browser = *player.QarvenGraph1->GetBrowserDispatch();
+    const auto frameLink = [&] {
+        return browser.Evaluate("(function () { var f = document.querySelector('iframe');"
+                                " return f && f.contentDocument && f.contentDocument.getElementById('go') ? 'ready' : ''; })()",
+                                5000);
+    };
+    ASSERT_TRUE(test::WaitUntil([&] { return frameLink() == "ready"; }));
+
+    browser.Run("document.querySelector('iframe').contentDocument.getElementById('go').click()");
+    ASSERT_TRUE(test::WaitUntil([&] {
+        return browser.Evaluate("document.querySelector('iframe').contentDocument.title", 5000) == "Other";
+    }));
+    EXPECT_EQ(player.ComboBox3->count(), 1);  // only the page itself
+    EXPECT_EQ(player.QarvenGraph1->History(), std::vector<std::string>{page});
+
+    browser.Run("document.getElementById('run').click()");
+    ASSERT_TRUE(test::WaitUntil([&] { return !modal.messages.empty(); }));
+    EXPECT_EQ(modal.messages, std::vector<std::string>{"linked"});
+    EXPECT_EQ(player.QarvenGraph1->GetDocTitle(), "Frames");  // the link's navigation was cancelled
+    EXPECT_GE(player.ComboBox3->findText(QString::fromStdString("file://" + app)), 0);
+    EXPECT_TRUE(std::filesystem::exists(app));  // a local application stays
 }
 
 TEST(QtEventPumpTest, ATightLoopStillLetsTheMessagesIn)

@@ -1,58 +1,20 @@
+#include "FakeWeb.h"
+#include "TestFiles.h"
 #include "UrlClassify.h"
 #include "Utils_WWW.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace qarven;
 
 namespace {
 
-std::string read(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Serves downloads from memory and remembers what was asked for.
-struct FakeWeb {
-    FakeWeb()
-    {
-        DownloadToFile() = [this](const std::string& url, const std::string& file) {
-            requested.push_back(url);
-            auto it = pages.find(url);
-            if (it == pages.end())
-                return false;
-            std::ofstream(file, std::ios::binary) << it->second;
-            return true;
-        };
-    }
-    ~FakeWeb()
-    {
-        DownloadToFile() = [](const std::string&, const std::string&) { return false; };
-    }
-    std::map<std::string, std::string> pages;
-    std::vector<std::string> requested;
-};
-
 class Classify : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = std::filesystem::temp_directory_path() / ("qarven-classify-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::string file(const std::string& name, const std::string& bytes) const
-    {
-        const std::string path = (folder_ / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-    std::filesystem::path folder_;
+    std::string file(const std::string& name, const std::string& bytes) const { return folder_.File(name, bytes); }
+    test::TempFolder folder_{"qarven-classify-"};
 };
 
 }  // namespace
@@ -82,10 +44,10 @@ TEST_F(Classify, ALocalCarryingPageIsCutOutIntoThePrivateFolder)
     const std::string page = file("carrier.htm", CarrierOpening() + "APP" + EnglishCarrierClosing());
     std::string place;
     EXPECT_EQ(ClassifyUrl("file://" + page, place), LocalCarryingPage);
-    EXPECT_EQ(read(place), "APP");
+    EXPECT_EQ(test::ReadFile(place), "APP");
     EXPECT_EQ(ClassifyUrl(page + "?level=2", place), LocalCarryingPage);
     EXPECT_EQ(place.rfind(DownloadTempFolder(), 0), 0u);
-    EXPECT_EQ(read(place), "APP");
+    EXPECT_EQ(test::ReadFile(place), "APP");
     EXPECT_EQ(Urls().query, "level=2");
     EXPECT_TRUE(Urls().fromUrl);
     EXPECT_TRUE(std::filesystem::exists(page));  // a local page is never deleted
@@ -95,20 +57,20 @@ TEST_F(Classify, ALocalCarryingPageIsCutOutIntoThePrivateFolder)
 
 TEST_F(Classify, RemoteApplicationsAndPagesAreDownloaded)
 {
-    FakeWeb web;
+    test::FakeWeb web;
     web.pages["http://example.org/run.qvx?x=1"] = "QVX";
     web.pages["http://example.org/page.html"] = CarrierOpening() + "CUT" + RussianCarrierClosing();
     web.pages["http://example.org/plain.html"] = "<html></html>";
     std::string place;
 
     EXPECT_EQ(ClassifyUrl("http://example.org/run.qvx?x=1", place), RemoteApplication);
-    EXPECT_EQ(read(place), "QVX");
+    EXPECT_EQ(test::ReadFile(place), "QVX");
     EXPECT_EQ(Urls().query, "x=1");
     EXPECT_EQ(Urls().sourceUrl, "http://example.org/run.qvx?x=1");
 
     EXPECT_EQ(ClassifyUrl("http://example.org/page.html?y=2", place), RemoteCarryingPage);
     EXPECT_EQ(web.requested.back(), "http://example.org/page.html");  // the page without its query
-    EXPECT_EQ(read(place), "CUT");
+    EXPECT_EQ(test::ReadFile(place), "CUT");
 
     EXPECT_EQ(ClassifyUrl("http://example.org/plain.html", place), RemotePage);
     EXPECT_EQ(place, "http://example.org/plain.html");

@@ -16,26 +16,6 @@
 
 namespace qarven::test {
 
-// An element of a kind the windows get later (text tables, sub-windows, text fields, lists): only its control
-// and what its refresh sees matter.
-template <class Widget>
-class TestElement : public TQElement {
-public:
-    TestElement(Boxx* box, const std::string& name) : TQElement(box->Form.get())
-    {
-        SetControl(new Widget(box->Form->Form()));
-        Name = name;
-    }
-    void Activate() override {}
-    void Refresh() override { seen.push_back({Responsive(), GridReset()}); }
-    Widget* control() const { return static_cast<Widget*>(Control()); }
-
-    struct Flags {
-        bool responsive, gridReset;
-    };
-    std::vector<Flags> seen;
-};
-
 class Forms : public Language {
 protected:
     void TearDown() override
