@@ -48,6 +48,8 @@ case "${1:-}" in
     install_missing
     build build/release RelWithDebInfo
     shift
+    # The web engine of the plot pane cannot sandbox its pages for root (containers often run as root).
+    [ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
     exec build/release/bin/qarvenr "${@:-build/release/bin/examples/functions.qvx}"
     ;;
   test)

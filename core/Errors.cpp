@@ -2,8 +2,6 @@
 
 namespace qarven {
 
-constinit ErrorStateRecord detail::errorState;
-
 void SetError(const std::string& text, int32_t pos, int32_t code)
 {
     ErrorStateRecord& state = ErrorState();

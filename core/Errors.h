@@ -21,11 +21,12 @@ struct ErrorStateRecord {
     int32_t expectedCount = 0;
 };
 
-namespace detail {
-extern constinit ErrorStateRecord errorState;
+// Read after every statement, hence inline; made on first use, so that it serves any start-up code.
+inline ErrorStateRecord& ErrorState()
+{
+    static ErrorStateRecord state;
+    return state;
 }
-// Read after every statement: inline, and constant-initialised so that it serves before any other start-up code.
-inline ErrorStateRecord& ErrorState() { return detail::errorState; }
 
 // Control codes that travel as errors.
 namespace Code {

@@ -89,6 +89,15 @@ void moveVertically(TQvForm& form, QWidget* active, int direction)
         best->setFocus();
 }
 
+// A pane's browser takes the focus in a widget of its own, inside the browser.
+bool insideBrowser(const QWidget* control)
+{
+    for (const QWidget* widget = control; widget; widget = widget->parentWidget())
+        if (widget->inherits("QWebEngineView"))
+            return true;
+    return false;
+}
+
 // The controls that use up and down themselves.
 bool keepsVerticalArrows(QWidget* control)
 {
@@ -96,7 +105,7 @@ bool keepsVerticalArrows(QWidget* control)
         return combo->view()->isVisible();
     return qobject_cast<QTableView*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
            qobject_cast<QTextEdit*>(control) || qobject_cast<QListView*>(control) ||
-           qobject_cast<QLineEdit*>(control) || control->inherits("qarven::TQarvenGraph");
+           qobject_cast<QLineEdit*>(control) || control->inherits("qarven::TQarvenGraph") || insideBrowser(control);
 }
 
 // Escape closes a help window, or a window that has a close box and no minimize box; F1 asks for help.

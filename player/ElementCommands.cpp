@@ -15,6 +15,7 @@ namespace {
 class StandaloneRun final : public FormsRunLoop {
 public:
     int32_t BusyCount() const override { return 0; }
+    void ChangeBusy(bool) override {}
     bool RunCommandIn(Modl* module, const std::string& text, bool) override
     {
         TModuleScope scope(module);

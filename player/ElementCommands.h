@@ -15,6 +15,8 @@ public:
     virtual ~FormsRunLoop() = default;
     // The number of commands running on behalf of the player and its windows.
     virtual int32_t BusyCount() const = 0;
+    // Counter + 1 or - 1, with the busy transitions at 0 and 1.
+    virtual void ChangeBusy(bool up) = 0;
     // Runs text in module outside any call frame, raising the busy counter when busy is set; shows its errors.
     virtual bool RunCommandIn(Modl* module, const std::string& text, bool busy) = 0;
     // Asks the player's main window to close.

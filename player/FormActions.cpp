@@ -1,5 +1,6 @@
 #include "FormActions.h"
 
+#include "FormStatements.h"
 #include "NameRegistry.h"
 #include "QNodes_Element.h"
 #include "QNodes_QvForm.h"
@@ -18,7 +19,10 @@ TNode* Form(const SourceText&, int32_t&, TNode** args, int32_t count, TUserData)
 void RegisterFormActions()
 {
     RegisterName(&Form, "Form");
+    RegisterName(&FormCmd, "FormCmd");
+    RegisterName(&FormEditCmd, "FormEditCmd");
     RegisterFormBuilders();
+    RegisterFormRecord();
 }
 
 }  // namespace qarven

@@ -9,6 +9,7 @@ namespace qarven {
 class PlayerFormsRun final : public FormsRunLoop {
 public:
     int32_t BusyCount() const override { return qarven::BusyCount(); }
+    void ChangeBusy(bool up) override { qarven::ChangeBusy(up); }
     bool RunCommandIn(Modl* module, const std::string& text, bool busy) override
     {
         return qarven::RunCommandIn(module, text, busy);

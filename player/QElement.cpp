@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "QArg_Module.h"
 #include "QUForm.h"
+#include "QtColors.h"
 #include "QvsForm.h"
 
 #include <QAbstractScrollArea>
@@ -158,7 +159,7 @@ void TQElement::SetColor(int32_t color)
 {
     ParentColor = 0;
     Color = color;
-    showColor(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF), true);
+    showColor(ToQColor(static_cast<TColor>(color)), true);
 }
 
 void TQElement::SetParentColor()

@@ -25,6 +25,14 @@ std::string PropertyString(const TNode& property) { return StringOf(&PropertyVal
 
 void SetHint(QWidget& control, const std::string& hint) { control.setToolTip(ToWidgetText(hint)); }
 
+void SetTextColor(QWidget& control, int32_t color)
+{
+    QPalette palette = control.palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, ToQColor(static_cast<TColor>(color)));
+    control.setPalette(palette);
+}
+
 void ApplyFontList(TQElement& element, const TNode& list)
 {
     QWidget& control = *element.Control();
@@ -66,14 +74,9 @@ void ApplyFontList(TQElement& element, const TNode& list)
             control.setFont(font);
             break;
         }
-        case FontColor: {
-            const QColor colour = ToQColor(static_cast<TColor>(RoundToInt32(PropertyReal(*entry))));
-            QPalette palette = control.palette();
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-                palette.setColor(role, colour);
-            control.setPalette(palette);
+        case FontColor:
+            SetTextColor(control, RoundToInt32(PropertyReal(*entry)));
             break;
-        }
         default:
             break;  // the character set: Qt fonts cover every script
         }

@@ -20,6 +20,8 @@ inline bool PropertyFlag(const TNode& property) { return PropertyChoice(property
 
 // A hint is shown exactly when it is not empty.
 void SetHint(QWidget& control, const std::string& hint);
+// The colour of the control's texts (0x00BBGGRR).
+void SetTextColor(QWidget& control, int32_t color);
 // A font list: name, size (grid rows), style, character set and colour, each when given.
 void ApplyFontList(TQElement& element, const TNode& list);
 

@@ -41,11 +41,19 @@ public:
     ~Boxx() override;
 
     TQarvObj* CreateSameClass() const override { return new Boxx; }
+    // A copy of the window with its menu and every element, made through the form record.
+    Boxx* Clone(TQarvList* list) const override;
     // The name and the window's caption.
     std::string GetText() const override;
+    // The form record: the window, its menu and its elements (FormRecord.cpp).
+    void SaveTo(TByteWriter& out) const override;
+    void LoadFrom(TLoadBuffer& in) override;
 
     std::unique_ptr<TQvsForm> Form;
 };
+
+// Makes the form record ('b') known to the application-file reader.
+void RegisterFormRecord();
 
 // The element whose control is named name on the window (the first in its list), or none.
 QWidget* FindElementControl(TQvForm* form, const std::string& name);

@@ -18,6 +18,8 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 int main(int argc, char* argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the pane's browser needs it before the application
@@ -25,6 +27,14 @@ int main(int argc, char* argv[])
     qarven::InitFloatEnvironment();
     qarven::QtModalService modal;
     qarven::SetModal(&modal);
+    // The pane's web engine cannot sandbox its pages for root and would end the program; it runs without the
+    // sandbox only when the user asks for that.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        modal.MessageBox("The player cannot run as root with the web engine's sandbox. Run it as another user, "
+                         "or set QTWEBENGINE_DISABLE_SANDBOX=1 to run it without the sandbox.",
+                         "Qarven player");
+        return 1;
+    }
     qarven::InitModules();
 
     const std::string argument1 = argc > 1 ? argv[1] : "";

@@ -37,10 +37,6 @@ protected:
         grid->Grid()->setCurrentCell(0, 0);
         return grid;
     }
-    static long double valueOf(const std::string& name)
-    {
-        return static_cast<Varr*>(FindObject(MainModule->Members, name))->Value;
-    }
 };
 
 TEST_F(WindowCommands, ElementsAreLookedUpByNameAndKind)

@@ -47,14 +47,6 @@ protected:
         SetLockWindow(previousLock_);
         SetFormsRun(previousRun_);
     }
-    static long double valueOf(const std::string& name)
-    {
-        return static_cast<Varr*>(FindObject(MainModule->Members, name))->Value;
-    }
-    static std::string textOf(const std::string& name)
-    {
-        return static_cast<Strn*>(FindObject(MainModule->Members, name))->Value;
-    }
     template <class T>
     static T* element(Boxx* box)
     {

@@ -23,15 +23,6 @@ namespace {
 
 class FormBuilders : public Forms {
 protected:
-    static Boxx* declared(const std::string& name) { return dynamic_cast<Boxx*>(FindObject(MainModule->Members, name)); }
-    template <class T>
-    static T* named(Boxx* box, const std::string& name)
-    {
-        for (TMember* m = box->Form->Elements.Head; m; m = m->Next)
-            if (auto* element = static_cast<TQElement*>(m); element->Name == name)
-                return dynamic_cast<T*>(element);
-        return nullptr;
-    }
     static bool declare(const std::string& text)
     {
         try {
@@ -44,28 +35,7 @@ protected:
 
 TEST_F(FormBuilders, AFormDeclarationBuildsItsWindowAndElements)
 {
-    ASSERT_TRUE(declare(R"(
-form calc caption = "Calculator", left = 10, top = 5, width = 40, height = 25, closable = false,
-        command = "x := 1", keyDown = "k := 1", sizeable = true, help = "about"
-    menu main
-        item run "Run" = "x := 2"
-        submenu more "More"
-            item deep "Deep" = "x := 3"
-        _submenu
-    _menu
-    textField in calc (name = xField, left = 2, top = 2, width = 10, value = "x", color = 255)
-    panel in calc (name = box, left = 1, top = 6, width = 30, height = 10, outerBevel = lowered)
-    panel in calc.box (name = inner, color = parent)
-    button in calc.box.inner (name = go, caption = "Go", command = "x := 4", default = true)
-    label in calc (name = l, caption = "Result", alignment = center)
-    textArea in calc (name = notes, caption = "Notes", readOnly = true, wordWrap = true)
-    subWindow in calc (name = plot, mouseDown = "d := 1", align = client)
-    textTable in calc (name = t, values = "v", fixedColumn = false, columnWidths = (5, 6, 7))
-    dropDownList in calc (name = choice, items = "names", value = "chosen")
-    toolBar in calc (name = bar, align = top)
-    toolButton in calc on bar (name = tb, hint = "Run it", command = "x := 5")
-    toolButton in calc on bar style = separator
-_form)"));
+    ASSERT_TRUE(declare(EveryElementKind));
     Boxx* box = declared("calc");
     ASSERT_TRUE(box);
     TQvForm* w = window(box);
@@ -84,7 +54,7 @@ _form)"));
     ASSERT_EQ(more->Items()->actions().size(), 1);
     EXPECT_EQ(static_cast<TQMenuItem*>(more->Items()->actions()[0])->Command, "x := 3");
 
-    auto* field = named<TQvsEdit>(box, "xField");
+    auto* field = named<TQvsEdit>(box, "f");
     ASSERT_TRUE(field);
     EXPECT_EQ(field->ValueName, "x");
     EXPECT_EQ(field->Width, 10);
@@ -104,18 +74,18 @@ _form)"));
     auto* notes = named<TQvsText>(box, "notes");
     EXPECT_TRUE(notes->Memo()->isReadOnly());
     EXPECT_EQ(notes->Memo()->toPlainText(), "Notes");
-    EXPECT_EQ(named<TQvsSubwindow>(box, "plot")->AxesDownCommand, "d := 1");
+    EXPECT_EQ(named<TQvsSubwindow>(box, "plot")->AxesDownCommand, "a");
     EXPECT_EQ(named<TQvsSubwindow>(box, "plot")->Align, 5);
     auto* table = named<TQvsArray>(box, "t");
     EXPECT_EQ(table->Grid()->FixedCols, 0);  // a false fixed column leaves none
     EXPECT_EQ(table->ColWidths, (std::vector<long double>{5, 6, 7}));
     EXPECT_EQ(table->Grid()->columnCount(), 4);
-    EXPECT_EQ(named<TQvsFallingList>(box, "choice")->ItemsName, "names");
+    EXPECT_EQ(named<TQvsFallingList>(box, "dd")->ItemsName, "names");
     auto* bar = named<TQvsToolBar>(box, "bar");
     ASSERT_TRUE(bar);
     auto* tool = named<TQvsToolButton>(box, "tb");
     ASSERT_TRUE(tool);
-    EXPECT_EQ(tool->Command, "x := 5");
+    EXPECT_EQ(tool->Command, "x := 7");
     EXPECT_EQ(tool->ToolButton()->toolTip(), "Run it");
     EXPECT_EQ(bar->Bar()->actions().size(), 2);
 }
@@ -139,6 +109,17 @@ TEST_F(FormBuilders, ContainersMustBePanelsAndToolBarsThatExist)
         EXPECT_EQ(code(), 8) << c.element;
         EXPECT_EQ(ErrorState().errorName, c.name) << c.element;
     }
+}
+
+TEST_F(FormBuilders, LaterPropertiesOverrideEarlierOnes)
+{
+    ASSERT_TRUE(declare("form w label in w (name = l, color = 255, color = parent) "
+                        "textTable in w (name = t, fixedRow = false, fixedRow = true) _form"));
+    Boxx* box = declared("w");
+    auto* label = named<TQvsLabel>(box, "l");
+    EXPECT_EQ(label->ParentColor, 1);
+    EXPECT_FALSE(label->Control()->autoFillBackground());
+    EXPECT_EQ(named<TQvsArray>(box, "t")->Grid()->FixedRows, 1);
 }
 
 TEST_F(FormBuilders, DeclaringAFormAgainReplacesIt)

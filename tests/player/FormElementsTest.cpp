@@ -27,14 +27,6 @@ protected:
     {
         return new T(window(box), box->Form.get());
     }
-    static long double valueOf(const std::string& name)
-    {
-        return static_cast<Varr*>(FindObject(MainModule->Members, name))->Value;
-    }
-    static std::string textOf(const std::string& name)
-    {
-        return static_cast<Strn*>(FindObject(MainModule->Members, name))->Value;
-    }
     static Arrr* realArray(const std::string& name, std::vector<int32_t> lower, std::vector<int32_t> upper)
     {
         auto* array = CreateObject<Arrr>(&MainModule->Members, name);
@@ -232,6 +224,21 @@ TEST_F(FormElements, ACellEditStoresTheElementAndTheCellState)
     EXPECT_EQ(LastGridCell().col, 3);
     EXPECT_EQ(valueOf("runs"), 1);
     EXPECT_EQ(grid->Grid()->item(2, 3)->text().trimmed(), "4");
+
+    // Without fixed rows and columns the cell state still names the element's indices.
+    auto* plain = element<TQvsArray>(box);
+    plain->ValuesName = "m";
+    plain->Grid()->FixedRows = 0;
+    plain->Grid()->FixedCols = 0;
+    plain->Activate();
+    plain->Refresh();
+    plain->Grid()->setFocus();
+    plain->Grid()->setCurrentCell(0, 0);
+    key(plain->Grid(), Qt::Key_7, "7");
+    key(edit2(box), Qt::Key_Return);
+    EXPECT_EQ(*static_cast<long double*>(m->ItemAddr2D(1, 1)), 7);
+    EXPECT_EQ(LastGridCell().row, 0);
+    EXPECT_EQ(LastGridCell().col, 1);
 
     grid->ReadOnly = 1;  // keys run the command instead
     key(grid->Grid(), Qt::Key_Return);

@@ -15,6 +15,8 @@
 #include "ShowError.h"
 #include "Startup.h"
 
+#include <QApplication>
+
 #include <iostream>
 
 namespace {
@@ -70,6 +72,9 @@ int main(int argc, char** argv)
     if (listed.empty() == (source.empty() || output.empty()))
         return usage();
 
+    // Form declarations build their windows as they are read: those need an application, shown nowhere.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     qarven::InitFloatEnvironment();
     qarven::InitModules();
     int result = 1;
