@@ -3,6 +3,8 @@
 // lack the fields that came later; the reader skips them by the file's version.
 #include "QvsForm.h"
 
+#include "FloatPolicy.h"
+#include "GridUnits.h"
 #include "QElements_Array.h"
 #include "QElements_Buttons.h"
 #include "QElements_Choice.h"
@@ -10,7 +12,6 @@
 #include "QElements_Edit.h"
 #include "QElements_Lists.h"
 #include "QElements_Subwindow.h"
-#include "GridUnits.h"
 #include "QElements_Text.h"
 #include "QInOut.h"
 #include "QInOut_Records.h"
@@ -644,7 +645,11 @@ void Boxx::SaveTo(TByteWriter& out) const
 void Boxx::LoadFrom(TLoadBuffer& in)
 {
     TQarvObj::LoadFrom(in);
-    TFormReader(in, *Form).Read();
+    try {
+        TFormReader(in, *Form).Read();
+    } catch (const EMathError&) {
+        ThrowInputError();  // a size or a position that no screen can show
+    }
 }
 
 Boxx* Boxx::Clone(TQarvList* list) const

@@ -1,10 +1,12 @@
 // Form records in application files: every element kind written and read back, older versions, damaged
 // records.
+#include "FileHelpers.h"
 #include "FormsFixture.h"
 #include "QElements_Array.h"
 #include "QElements_Buttons.h"
 #include "QElements_Containers.h"
 #include "QInOut.h"
+#include "QInOut_Bytes.h"
 #include "QMenuItems.h"
 
 #include <QMenuBar>
@@ -207,6 +209,20 @@ TEST_F(FormRecords, ADamagedRecordLoadsNothing)
         EXPECT_THROW(LoadModuleBytes(std::string_view(written).substr(0, cut)), std::exception) << cut;
         EXPECT_EQ(MainModule->Members.Count, 0) << cut;
     }
+    // A position that no screen can show is a damaged record too.
+    DeclareText("form far caption = \"Far\" button in far (name = b, left = 12345) _form");
+    ASSERT_FALSE(ErrorPending());
+    std::string huge = body();
+    char normal[10], beyond[10];
+    PackReal(12345, normal);
+    PackReal(1e4000L, beyond);
+    const size_t at = huge.find(std::string(normal, 10));
+    ASSERT_NE(at, std::string::npos);
+    huge.replace(at, 10, beyond, 10);
+    ClearModules();
+    EXPECT_THROW(LoadModuleBytes(huge), EInOutError);
+    EXPECT_EQ(MainModule->Members.Count, 0);
+
     std::string badFlag = oldFile(900);
     badFlag[badFlag.find("Old") - 5] = 7;  // the close-box byte before the caption
     ClearModules();
