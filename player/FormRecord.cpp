@@ -398,8 +398,9 @@ private:
         }
     }
 
-    // An item: its name, caption, command and the count of its sub-items.
-    size_t menuItemBytes() const { return (from(ItemTextFrom) ? 4 : 3) * IntBytes + IntBytes; }
+    // The least an item takes: its extra text (newer files), caption and command, each at least a length, and
+    // the count of its sub-items.
+    size_t menuItemBytes() const { return (from(ItemTextFrom) ? 3 : 2) * IntBytes + IntBytes; }
     void readMenu(QWidget& menu) { readMenuItems(menu, in_.Count(menuItemBytes())); }
     void readMenuItems(QWidget& menu, int32_t count);
 

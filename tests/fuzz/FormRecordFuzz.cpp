@@ -31,11 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static int argc = 1;
     static char name[] = "fuzz_form_record";
     static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QApplication> application = [] {
+    // Made once and never destroyed: tearing Qt down while the process exits crashes in its GL context.
+    static const QApplication* const application = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qarven::InitModules();
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
+    (void)application;
     if (size < 2)
         return 0;
     const int32_t span = qarven::ApplicationFileVersion - OldestVersion + 1;

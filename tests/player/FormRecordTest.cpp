@@ -108,6 +108,22 @@ TEST_F(FormRecords, UnusedToolBarImagesAreDroppedAndButtonsKeepTheirPictures)
     EXPECT_EQ(a->ToolButton()->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
 }
 
+// Items without caption or command are the smallest a menu can hold; a menu of many of them at the end of the
+// file must not look longer than the bytes left.
+TEST_F(FormRecords, AMenuOfBareItemsAtTheEndOfTheFileReadsBack)
+{
+    std::string declaration = "form w menu main";
+    for (int i = 0; i < 10; ++i)
+        declaration += " item i" + std::to_string(i) + " \"\" = \"\"";
+    DeclareText(declaration + " _menu _form");
+    ASSERT_FALSE(ErrorPending());
+    reload(body());
+    Boxx* box = declared("w");
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(window(box)->MainMenu);
+    EXPECT_EQ(window(box)->MainMenu->actions().size(), 10);
+}
+
 TEST_F(FormRecords, ATableWithoutColumnWidthsKeepsItsColumnCount)
 {
     DeclareText("form w textTable in w (name = t, columnWidths = none) _form");
