@@ -2,16 +2,14 @@
 // Every navigation is announced before it happens, so that the owner can classify it and cancel it.
 #pragma once
 
+#include "BeforeNavigate.h"
+
 #include <QVariant>
 #include <QWebEngineView>
 
-#include <functional>
 #include <string>
 
 namespace qarven {
-
-// url: the name being navigated to (Windows-1251); mainFrame: false for a navigation inside a frame of the page.
-using TBeforeNavigateEvent = std::function<void(const std::string& url, bool mainFrame, bool& cancel)>;
 
 class TCleverWebBrowser : public QWebEngineView {
 public:

@@ -1,5 +1,6 @@
 #include "QarvenGraph.h"
 
+#include "CleverWebBrowser.h"
 #include "QtColors.h"
 #include "QtGuard.h"
 

@@ -6,7 +6,7 @@
 // The browser is made on demand and takes the graph's place on screen (see QarvenGraph_Browser.cpp).
 #pragma once
 
-#include "CleverWebBrowser.h"
+#include "BeforeNavigate.h"
 #include "GraphArea.h"
 
 #include <QImage>
@@ -19,6 +19,8 @@
 class QMenu;
 
 namespace qarven {
+
+class TCleverWebBrowser;
 
 // Which of graph and browser the pane shows.
 enum class TGrMode : uint8_t { GraphMode = 0, MediaMode = 1 };

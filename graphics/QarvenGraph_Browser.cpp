@@ -2,6 +2,7 @@
 // browser is seen. Document queries run a script in the page and wait for its answer, never for long.
 #include "QarvenGraph.h"
 
+#include "CleverWebBrowser.h"
 #include "Cp1251.h"
 #include "FilePaths.h"
 

@@ -1,3 +1,4 @@
+#include "CleverWebBrowser.h"
 #include "Cp1251.h"
 #include "LanguageFixture.h"
 #include "Errors.h"
