@@ -3,6 +3,7 @@
 #include "NameRegistry.h"
 #include "QNodes_StCom.h"
 #include "QNodes_StCom_Plot.h"
+#include "QNodes_StCom_Str.h"
 #include "QNodes_StCom_UI.h"
 #include "QNodes_StCom_Window.h"
 
@@ -42,6 +43,16 @@ void RegisterCommandActions()
     REGISTER(ElSetFocus);
     REGISTER(DirCmd);
     REGISTER(ElemCmd);
+    REGISTER(DateTimeStr);
+    REGISTER(StrStr);
+    REGISTER(CharStr);
+    REGISTER(fileDialogStr);
+    REGISTER(LowUpStr);
+    REGISTER(ConvertStr);
+    REGISTER(ParametersStr);
+    REGISTER(CurrentFolderStr);
+    REGISTER(CurrentWinFolderStr);
+    REGISTER(SplitCmd);
 }
 
 #undef REGISTER

@@ -16,8 +16,11 @@
 #include "QNodes_StFncSettings.h"
 #include "QNodes_StFncSpecial.h"
 #include "QNodes_StFncSum.h"
+#include "QNodes_TabArray.h"
 #include "QNodes_TabCmd.h"
 #include "QNodes_TabNew.h"
+#include "QNodes_TabQuery.h"
+#include "QNodes_TabRoots.h"
 #include "RunResets.h"
 #include "RunSettings.h"
 
@@ -91,6 +94,14 @@ void RegisterNumericActions()
     // tables
     REGISTER(NewTable);
     REGISTER(TableCmd);
+    REGISTER(TblIndFnc);
+    REGISTER(TblArgFnc);
+    REGISTER(TblBndFnc);
+    REGISTER(TDimFnc);
+    REGISTER(TabToArray);
+    REGISTER(ArrayToTab);
+    REGISTER(TablRootFnc);
+    REGISTER(TablIntegralFnc);
     // complex numbers
     REGISTER(FCCmplx);
     REGISTER(FEqCmplx);

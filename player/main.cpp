@@ -8,6 +8,7 @@
 #include "ModalService.h"
 #include "OpenForms.h"
 #include "PlayerFormsRun.h"
+#include "PlayerShellLinks.h"
 #include "QArg_Module.h"
 #include "QUBack.h"
 #include "QU_player.h"
@@ -51,6 +52,8 @@ int main(int argc, char* argv[])
     qarven::SetAppWindows(&windows);
     qarven::PlayerFormsRun formsRun;
     qarven::SetFormsRun(&formsRun);
+    qarven::PlayerShellLinks links;
+    qarven::SetShellLinks(&links);
 
     int result;
     {
@@ -62,6 +65,7 @@ int main(int argc, char* argv[])
         result = app.exec();
         qarven::SetLockWindow(nullptr);
     }
+    qarven::SetShellLinks(nullptr);
     qarven::SetFormsRun(nullptr);
     qarven::SetAppWindows(nullptr);
     qarven::SetEventPump(nullptr);
