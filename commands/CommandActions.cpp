@@ -2,6 +2,7 @@
 
 #include "NameRegistry.h"
 #include "QNodes_StCom.h"
+#include "QNodes_StCom_File.h"
 #include "QNodes_StCom_Plot.h"
 #include "QNodes_StCom_Str.h"
 #include "QNodes_StCom_UI.h"
@@ -53,6 +54,12 @@ void RegisterCommandActions()
     REGISTER(CurrentFolderStr);
     REGISTER(CurrentWinFolderStr);
     REGISTER(SplitCmd);
+    REGISTER(FileCmd);
+    REGISTER(FileWriteCmd);
+    REGISTER(FileReadCmd);
+    REGISTER(FileStrCmd);
+    REGISTER(CopyToFileCmd);
+    REGISTER(AddElements);
 }
 
 #undef REGISTER

@@ -1,6 +1,6 @@
-// What the string functions ask of the player shell: its file dialog and the query of the address the running
-// application was opened from. The player installs its links; without them the dialog cancels and no
-// application has a query.
+// What the commands ask of the player shell: its file dialog, the query of the address the running application
+// was opened from, and the application file to run next. The player installs its links; without them the
+// dialog cancels, no application has a query and nothing runs after a quit.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@ public:
                                    const std::string& initialName, bool save) = 0;
     // The text after "?" of the address the application was opened from, empty when there is none.
     virtual std::string UrlQuery() = 0;
+    // The application file that runs when the running one quits at position 1.
+    virtual void RunNext(const std::string& fileName) = 0;
 };
 
 // The links in force, or none.

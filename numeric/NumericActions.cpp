@@ -21,6 +21,7 @@
 #include "QNodes_TabNew.h"
 #include "QNodes_TabQuery.h"
 #include "QNodes_TabRoots.h"
+#include "QNodes_TabSpline.h"
 #include "RunResets.h"
 #include "RunSettings.h"
 
@@ -102,6 +103,9 @@ void RegisterNumericActions()
     REGISTER(ArrayToTab);
     REGISTER(TablRootFnc);
     REGISTER(TablIntegralFnc);
+    REGISTER(BuildSplineTbl);
+    REGISTER(CalcSplineFnc);
+    REGISTER(CalcBSplineFnc);
     // complex numbers
     REGISTER(FCCmplx);
     REGISTER(FEqCmplx);

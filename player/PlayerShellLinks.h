@@ -1,4 +1,4 @@
-// The player's answers to what the string functions ask of the shell.
+// The player's answers to what the commands ask of the shell.
 #pragma once
 
 #include "QUBack.h"
@@ -14,6 +14,7 @@ public:
         return qarven::FileDialog(filter, title, filterIndex, initialName, save);
     }
     std::string UrlQuery() override { return GetUrlQuery(); }
+    void RunNext(const std::string& fileName) override { NextFileName() = fileName; }
 };
 
 }  // namespace qarven

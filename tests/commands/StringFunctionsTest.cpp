@@ -27,6 +27,7 @@ public:
         return answer;
     }
     std::string UrlQuery() override { return query; }
+    void RunNext(const std::string&) override {}
 
     std::vector<std::string> asked;
     std::string answer;

@@ -6,6 +6,7 @@
 #include "FrontDoor.h"
 #include "HttpStub.h"
 #include "NameRegistry.h"
+#include "PlayerShellLinks.h"
 #include "Packer.h"
 #include "QArg_Module.h"
 #include "QArg_Values.h"
@@ -170,6 +171,24 @@ TEST_F(Player, AQuitWithANextFileChainsToIt)
         EXPECT_EQ(modal.messages, c.messages) << c.second;
         EXPECT_TRUE(NextFileName().empty());
     }
+}
+
+TEST_F(Player, RunningAnApplicationFileChainsToIt)
+{
+    PlayerShellLinks links;
+    ShellLinks* previous = SetShellLinks(&links);
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::create_directories(folder_ / "chained");
+    pack("chained/second.qvx", "command onProgramStart do message('second') _command");
+    const std::string first = pack("first.qvx", "command onProgramStart do runFile('chained\\second.qvx') _command");
+    FakeShell shell;
+    test::RecordingModal modal;
+    RunApplicationFile(first);
+    EXPECT_EQ(shell.calls, "hide hide show ");
+    EXPECT_EQ(modal.messages, std::vector<std::string>{"second"});
+    EXPECT_EQ(std::filesystem::current_path(), folder_ / "chained");
+    std::filesystem::current_path(start);
+    SetShellLinks(previous);
 }
 
 TEST_F(Player, ACommandRunsInItsModuleOutsideAnyCallFrame)
