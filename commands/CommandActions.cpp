@@ -10,7 +10,19 @@
 
 namespace qarven {
 
+namespace {
+
+template <class Node>
+TNode* NodeBeforePosition(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
+{
+    return new Node(text, pos - 1, args, count, data);
+}
+
+}  // namespace
+
 #define REGISTER(name) RegisterName(&name, #name)
+// Most statements build their node at the position before the parser's, with every argument as a child.
+#define REGISTER_NODE(name, Node) RegisterName(&NodeBeforePosition<Node>, #name)
 
 void RegisterCommandActions()
 {
@@ -27,23 +39,23 @@ void RegisterCommandActions()
     REGISTER(PlotCom7);
     REGISTER(PlotCom8);
     REGISTER(PlotCom9);
-    REGISTER(BeepCmd);
-    REGISTER(RandomizeCmd);
-    REGISTER(SleepCmd);
-    REGISTER(InputCmd);
-    REGISTER(ProtectCmd);
-    REGISTER(ProcessMsgCmd);
+    REGISTER_NODE(BeepCmd, TBeepNode);
+    REGISTER_NODE(RandomizeCmd, TRandomizeNode);
+    REGISTER_NODE(SleepCmd, TSleepCmd);
+    REGISTER_NODE(InputCmd, TInputNode);
+    REGISTER_NODE(ProtectCmd, TProtectNode);
+    REGISTER_NODE(ProcessMsgCmd, TProcessMsgCmd);
     REGISTER(DefineCmd);
-    REGISTER(RenameCopyCmd);
-    REGISTER(ShowItemsCmd);
-    REGISTER(GridRefreshCmd);
-    REGISTER(CloseCmd);
+    REGISTER_NODE(RenameCopyCmd, TRenameCopyNode);
+    REGISTER_NODE(ShowItemsCmd, TShowItemsNode);
+    REGISTER_NODE(GridRefreshCmd, TGridRefreshCmd);
+    REGISTER_NODE(CloseCmd, TCloseNode);
     REGISTER(TextCellRow);
     REGISTER(TextCellCol);
-    REGISTER(OutputCmd);
-    REGISTER(ElSetFocus);
-    REGISTER(DirCmd);
-    REGISTER(ElemCmd);
+    REGISTER_NODE(OutputCmd, TOutputNode);
+    REGISTER_NODE(ElSetFocus, TElSetFocus);
+    REGISTER_NODE(DirCmd, TDirNode);
+    REGISTER_NODE(ElemCmd, TElemNode);
     REGISTER(DateTimeStr);
     REGISTER(StrStr);
     REGISTER(CharStr);
@@ -54,7 +66,7 @@ void RegisterCommandActions()
     REGISTER(CurrentFolderStr);
     REGISTER(CurrentWinFolderStr);
     REGISTER(SplitCmd);
-    REGISTER(FileCmd);
+    REGISTER_NODE(FileCmd, TFileNode);
     REGISTER(FileWriteCmd);
     REGISTER(FileReadCmd);
     REGISTER(FileStrCmd);

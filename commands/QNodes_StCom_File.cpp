@@ -272,9 +272,4 @@ void TFileNode::Execute()
         FolderOperation(at, operation->Kind.value, first, second);
 }
 
-TNode* FileCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TFileNode(text, pos - 1, args, count, data);
-}
-
 }  // namespace qarven

@@ -34,7 +34,6 @@ class TCopyToFileCmd : public TCommandNode { public: using TCommandNode::TComman
 class TAddElements : public TCommandNode { public: using TCommandNode::TCommandNode; void Execute() override; };
 
 #define QARVEN_ACTION(name) TNode* name(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-QARVEN_ACTION(FileCmd)
 QARVEN_ACTION(FileWriteCmd)
 QARVEN_ACTION(FileReadCmd)
 QARVEN_ACTION(FileStrCmd)

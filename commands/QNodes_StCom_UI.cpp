@@ -202,36 +202,6 @@ void TElemNode::Execute()
     array->Strings = std::move(texts);
 }
 
-TNode* BeepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TBeepNode(text, pos - 1, args, count, data);
-}
-
-TNode* SleepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TSleepCmd(text, pos - 1, args, count, data);
-}
-
-TNode* RandomizeCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TRandomizeNode(text, pos - 1, args, count, data);
-}
-
-TNode* InputCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TInputNode(text, pos - 1, args, count, data);
-}
-
-TNode* ProtectCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TProtectNode(text, pos - 1, args, count, data);
-}
-
-TNode* ProcessMsgCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TProcessMsgCmd(text, pos - 1, args, count, data);
-}
-
 TNode* DefineCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
     if (CurrentModule && dynamic_cast<Subprog*>(CurrentModule->Owner())) {
@@ -239,16 +209,6 @@ TNode* DefineCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t cou
         RaiseError(*text, pos - 1, 137);
     }
     return new TDefineCmd(text, pos - 1, args, count, data);
-}
-
-TNode* RenameCopyCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TRenameCopyNode(text, pos - 1, args, count, data);
-}
-
-TNode* ElemCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TElemNode(text, pos - 1, args, count, data);
 }
 
 }  // namespace qarven

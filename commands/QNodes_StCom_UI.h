@@ -74,15 +74,7 @@ public:
     void Execute() override;
 };
 
-TNode* BeepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* SleepCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* RandomizeCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* InputCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* ProtectCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* ProcessMsgCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 // Refused inside a subprogram (error 137), whose locals cannot take declarations.
 TNode* DefineCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* RenameCopyCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* ElemCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 
 }  // namespace qarven

@@ -107,21 +107,6 @@ void TDirNode::Execute()
     }
 }
 
-TNode* ShowItemsCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TShowItemsNode(text, pos - 1, args, count, data);
-}
-
-TNode* GridRefreshCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TGridRefreshCmd(text, pos - 1, args, count, data);
-}
-
-TNode* CloseCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TCloseNode(text, pos - 1, args, count, data);
-}
-
 TNode* TextCellRow(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
     return new TTextCell(text, pos + 1, args, count, data, true);
@@ -130,21 +115,6 @@ TNode* TextCellRow(const SourceText& text, int32_t& pos, TNode** args, int32_t c
 TNode* TextCellCol(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
 {
     return new TTextCell(text, pos + 1, args, count, data, false);
-}
-
-TNode* OutputCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TOutputNode(text, pos - 1, args, count, data);
-}
-
-TNode* ElSetFocus(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TElSetFocus(text, pos - 1, args, count, data);
-}
-
-TNode* DirCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data)
-{
-    return new TDirNode(text, pos - 1, args, count, data);
 }
 
 }  // namespace qarven

@@ -88,13 +88,7 @@ public:
     void Execute() override;
 };
 
-TNode* ShowItemsCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* GridRefreshCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* CloseCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 TNode* TextCellRow(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 TNode* TextCellCol(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* OutputCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* ElSetFocus(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
-TNode* DirCmd(const SourceText& text, int32_t& pos, TNode** args, int32_t count, TUserData data);
 
 }  // namespace qarven
